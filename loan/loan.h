@@ -1,0 +1,32 @@
+// Level-payment (annuity) loan formulas and the money text of the report.
+//
+// Rates are fractions (6 % is 0.06); the monthly rate is the annual fraction / 12.
+// Month counts are signed 32-bit integers, amounts are doubles.
+#pragma once
+
+#include <wx/string.h>
+
+// Annual rate fraction -> monthly rate fraction.
+double MonthlyRate(double annualRate);
+
+// Monthly payment that repays principal P in n months at monthly rate r.
+// At r == 0 this is P / n.
+double CalcPayment(double principal, double monthlyRate, int months);
+
+// Principal that a monthly payment A repays in n months at monthly rate r.
+// At r == 0 this is A * n.
+double CalcPrincipal(double payment, double monthlyRate, int months);
+
+// Months (with fraction) that payment A needs to repay principal P at monthly rate r.
+// At r == 0 this is P / A. Infinite or not-a-number when A never repays P.
+double CalcPeriods(double payment, double principal, double monthlyRate);
+
+// Amount rounded to whole cents, halves away from zero.
+double RoundCents(double amount);
+
+// Amount as the report prints it: "%.2f" with a period, no grouping.
+// Infinity and not-a-number print as NonFiniteMoneyText.
+wxString MoneyText(double amount);
+
+// The word printed for an amount that is not a finite number.
+extern const char* const NonFiniteMoneyText;
