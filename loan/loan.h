@@ -24,8 +24,12 @@ double CalcPeriods(double payment, double principal, double monthlyRate);
 // Amount rounded to whole cents, halves away from zero.
 double RoundCents(double amount);
 
-// Amount as the report prints it: "%.2f" with a period, no grouping.
-// Infinity and not-a-number print as NonFiniteMoneyText.
+// A number with two decimals, as printf's "%.2f" writes it in the C locale: a period
+// whatever the process locale, no grouping, "-0.00" for a negative value that rounds to
+// zero. Infinity and not-a-number print as NonFiniteMoneyText.
+wxString TwoDecimalText(double value);
+
+// Amount as the report prints it (TwoDecimalText). The caller owns the returned text.
 wxString MoneyText(double amount);
 
 // The word printed for an amount that is not a finite number.

@@ -1,0 +1,303 @@
+#include "report.h"
+
+#include "loan.h"
+
+#include <climits>
+#include <cmath>
+
+wxString ReportHtml;
+wxString AnnualHtml;
+
+namespace {
+
+const char* const TableOpen = "<p><table class=\"stdtbl\">";
+const char* const TableClose = "</table></p>";
+const char* const HeadingFormat = "<h1>%s</h1>";
+const char* const Header2Format = "<tr><th>%s</th><th>%s</th></tr>";
+const char* const Header3Format = "<tr><th>%s</th><th>%s</th><th>%s</th></tr>";
+const char* const Header6Format =
+    "<tr><th>%s</th><th>%s</th><th>%s</th><th>%s</th><th>%s</th><th>%s</th></tr>";
+const char* const ScheduleRowFormat =
+    "<tr><td align=\"right\">%d</td><td align=\"right\">%s</td><td align=\"right\">%s</td>"
+    "<td align=\"right\">%s</td><td align=\"right\">%s</td><td align=\"right\">%s</td></tr>";
+const char* const ValueRowFormat = "<tr><td>%s</td><td>%s</td><td>&nbsp;</td></tr>";
+
+// Upper estimates of what the sections append, so that each writer grows the report
+// once instead of once per line.
+constexpr size_t CalculatedDataChars = 700;
+constexpr size_t SummaryChars = 1400;
+constexpr size_t ScheduleTableChars = 500;
+constexpr size_t ScheduleRowChars = 260;
+
+size_t ScheduleChars(int months) {
+    if (months < 1 || months > MaxScheduleMonths) {
+        return 2 * ScheduleTableChars;
+    }
+    const size_t rows = static_cast<size_t>(months) + static_cast<size_t>(months) / 12;
+    return 2 * ScheduleTableChars + rows * ScheduleRowChars;
+}
+
+// Empties ReportHtml for a new report and makes room for all of it.
+void StartReport(int months) {
+    ReportHtml.clear();
+    size_t chars = CalculatedDataChars;
+    if (ShowLoanSummary) {
+        chars += SummaryChars;
+    }
+    if (ShowAmortization) {
+        chars += ScheduleChars(months);
+    }
+    ReportHtml.reserve(chars);
+}
+
+void AppendHeading(const char* title) {
+    AppendReportLine(wxString::Format(HeadingFormat, title));
+}
+
+// Heading, table opening and header row of the Calculated Data section.
+void BeginCalculatedData() {
+    AppendHeading("Calculated Data");
+    AppendReportLine(TableOpen);
+    AppendReportLine(wxString::Format(Header3Format, "Parameter", "Value", "Calculation"));
+}
+
+// Whether a month estimate can become a whole month count: a finite value whose
+// integral part, plus one for a fraction, fits a signed 32-bit integer.
+bool FitsMonthCount(double estimate) {
+    return std::isfinite(estimate) && estimate > static_cast<double>(INT_MIN) - 1.0 &&
+           std::ceil(estimate) <= static_cast<double>(INT_MAX);
+}
+
+// Calculated Data for a payment that never pays the loan off (or only after more months
+// than a month count holds). Names the first month's interest that a payment must beat.
+void ReportNeverRepaid(double payment, double loanAmount, double monthlyRate) {
+    const double firstInterest = loanAmount * monthlyRate;
+    const wxString interestText = MoneyText(firstInterest);
+    const wxString paymentText = MoneyText(payment);
+
+    BeginCalculatedData();
+    AppendReportLine(wxString::Format(ValueRowFormat, "Monthly Payment", paymentText));
+    AppendReportLine(wxString::Format(ValueRowFormat, "First Month's Interest", interestText));
+    wxString message;
+    if (payment > firstInterest) {
+        message = wxString::Format(
+            "This monthly payment does not repay the loan within %d months, the longest "
+            "term the calculator counts.",
+            INT_MAX);
+    } else {
+        message = wxString::Format("This monthly payment does not repay the loan: a payment "
+                                   "must be more than the first month's interest, %s.",
+                                   interestText);
+    }
+    AppendReportLine(wxString::Format("<tr><td colspan=\"3\">%s</td></tr>", message));
+    AppendReportLine(TableClose);
+}
+
+// Replaces a schedule table that would be too long to read or to lay out.
+wxString ScheduleTooLongLine(int months) {
+    return wxString::Format("<p>The schedule of %d months is too long to list: the tables "
+                            "show loans of up to %d months.</p>",
+                            months, MaxScheduleMonths);
+}
+
+} // namespace
+
+void AppendReportLine(const wxString& line) {
+    ReportHtml += line;
+    ReportHtml += '\n';
+}
+
+void AppendAnnualLine(const wxString& line) {
+    AnnualHtml += line;
+    AnnualHtml += '\n';
+}
+
+void ReportPayment(double loanAmount, double annualRatePercent, int months) {
+    StartReport(months);
+    const double annualRate = annualRatePercent / 100.0;
+    const double monthlyRate = MonthlyRate(annualRate);
+    double payment = CalcPayment(loanAmount, monthlyRate, months);
+    if (RoundToCents) {
+        payment = RoundCents(payment);
+    }
+
+    BeginCalculatedData();
+    AppendReportLine(wxString::Format(ValueRowFormat, "Monthly payment", MoneyText(payment)));
+    AppendReportLine(TableClose);
+
+    ReportExtras(payment, loanAmount, annualRate, months);
+}
+
+void ReportPrincipal(double monthlyPayment, double annualRatePercent, int months) {
+    StartReport(months);
+    const double annualRate = annualRatePercent / 100.0;
+    const double monthlyRate = MonthlyRate(annualRate);
+    const double principal = CalcPrincipal(monthlyPayment, monthlyRate, months);
+
+    BeginCalculatedData();
+    AppendReportLine(wxString::Format(ValueRowFormat, "Loan Amount", MoneyText(principal)));
+    AppendReportLine(TableClose);
+
+    ReportExtras(monthlyPayment, principal, annualRate, months);
+}
+
+void ReportPeriods(double monthlyPayment, double loanAmount, double annualRatePercent) {
+    const double annualRate = annualRatePercent / 100.0;
+    const double monthlyRate = MonthlyRate(annualRate);
+    const double estimate = CalcPeriods(monthlyPayment, loanAmount, monthlyRate);
+
+    if (!FitsMonthCount(estimate)) {
+        StartReport(0);
+        ReportNeverRepaid(monthlyPayment, loanAmount, monthlyRate);
+        return;
+    }
+
+    double integral = 0.0;
+    const double fraction = std::modf(estimate, &integral);
+    int months = static_cast<int>(integral);
+    double payment = monthlyPayment;
+    if (fraction > 0.0) {
+        // Round the term up to whole months and pay the loan off in exactly that many.
+        ++months;
+        payment = CalcPayment(loanAmount, monthlyRate, months);
+        if (RoundToCents) {
+            payment = RoundCents(payment);
+        }
+    }
+    const double years = months / 12.0;
+
+    StartReport(months);
+    BeginCalculatedData();
+    AppendReportLine(
+        wxString::Format(ValueRowFormat, "Estimated Months", TwoDecimalText(estimate)));
+    AppendReportLine(
+        wxString::Format("<tr><td>%s</td><td>%d</td><td>&nbsp;</td></tr>", "Months", months));
+    AppendReportLine(wxString::Format("<tr><td>%s</td><td>%s</td><td>%d/12</td></tr>", "Years",
+                                      TwoDecimalText(years), months));
+    AppendReportLine(wxString::Format("<tr><td>%s</td><td>%s</td><td></td></tr>",
+                                      "Adjusted Monthly Payment", MoneyText(payment)));
+    AppendReportLine(TableClose);
+
+    ReportExtras(payment, loanAmount, annualRate, months);
+}
+
+void ReportExtras(double monthlyPayment, double principal, double annualRate, int months) {
+    if (ShowLoanSummary) {
+        ReportSummary(monthlyPayment, principal, annualRate, months);
+    }
+    if (ShowAmortization) {
+        ReportAmortization(monthlyPayment, principal, annualRate, months);
+    }
+}
+
+void ReportSummary(double monthlyPayment, double principal, double annualRate, int months) {
+    const double totalPaid = monthlyPayment * months;
+    const double totalInterest = totalPaid - principal;
+    const double interestPercent = totalInterest * 100.0 / principal;
+    const double averageInterest = totalInterest / months;
+    const double averagePrincipal = principal / months;
+
+    const wxString paymentText = MoneyText(monthlyPayment);
+    const wxString principalText = MoneyText(principal);
+    const wxString totalPaidText = MoneyText(totalPaid);
+    const wxString totalInterestText = MoneyText(totalInterest);
+
+    AppendHeading("Loan Summary");
+    AppendReportLine(TableOpen);
+    AppendReportLine(wxString::Format(Header2Format, "Parameter", "Value"));
+    AppendReportLine(
+        wxString::Format("<tr><td>%s</td><td>%s</td></tr>", "Principal", principalText));
+    AppendReportLine(
+        wxString::Format("<tr><td>%s</td><td>%s</td></tr>", "Monthly Payment", paymentText));
+    AppendReportLine(wxString::Format("<tr><td>%s</td><td>%d</td></tr>", "Months", months));
+    AppendReportLine(wxString::Format("<tr><td>%s %%</td><td>%s%%</td></tr>",
+                                      "Annual Interest Rate", TwoDecimalText(annualRate * 100.0)));
+    AppendReportLine(TableClose);
+
+    AppendHeading("Detailed Calculations");
+    AppendReportLine(TableOpen);
+    AppendReportLine(wxString::Format(Header3Format, "Parameter", "Value", "Calculation"));
+    AppendReportLine(wxString::Format("<tr><td>%s</td><td>%s</td><td>%s*%d</td></tr>",
+                                      "Global Payment to Bank", totalPaidText, paymentText,
+                                      months));
+    AppendReportLine(wxString::Format("<tr><td>%s</td><td>%s</td><td>%s-%s</td></tr>",
+                                      "Global Bank's Interest", totalInterestText, totalPaidText,
+                                      principalText));
+    AppendReportLine(wxString::Format("<tr><td>%s %%</td><td>%s%%</td><td>%s/%s</td></tr>",
+                                      "Global Banks Interest Rate", MoneyText(interestPercent),
+                                      totalInterestText, principalText));
+    AppendReportLine(wxString::Format("<tr><td>%s</td><td>%s</td><td>%s/%d</td></tr>",
+                                      "Average Interest each Month", MoneyText(averageInterest),
+                                      totalInterestText, months));
+    AppendReportLine(wxString::Format("<tr><td>%s</td><td>%s</td><td>%s/%d</td></tr>",
+                                      "Average Principal each Month", MoneyText(averagePrincipal),
+                                      principalText, months));
+    AppendReportLine(TableClose);
+}
+
+void ReportAmortization(double monthlyPayment, double principal, double annualRate, int months) {
+    AppendHeading("Amortization Table");
+    AnnualHtml.clear();
+
+    if (months > MaxScheduleMonths) {
+        const wxString tooLong = ScheduleTooLongLine(months);
+        AppendReportLine(tooLong);
+        AppendAnnualLine(wxString::Format(HeadingFormat, "Annual Amortization Table"));
+        AppendAnnualLine(tooLong);
+        AppendReportLine(AnnualHtml);
+        return;
+    }
+
+    AppendReportLine(TableOpen);
+    AppendReportLine(wxString::Format(Header6Format, "Month", "Principal Paid", "Interest Paid",
+                                      "Payment", "Total Interest", "Principal Balance"));
+
+    double balance = principal;
+    double totalInterest = 0.0;
+    const double monthlyRate = MonthlyRate(annualRate);
+    int year = 0;
+    double yearInterest = 0.0;
+    double yearPrincipal = 0.0;
+    double yearEndBalance = principal;
+
+    const int years = months > 0 ? months / 12 : 0;
+    AnnualHtml.reserve(ScheduleTableChars + static_cast<size_t>(years) * ScheduleRowChars);
+    AppendAnnualLine(wxString::Format(HeadingFormat, "Annual Amortization Table"));
+    AppendAnnualLine(TableOpen);
+    AppendAnnualLine(wxString::Format(Header6Format, "Year", "Principal Paid", "Interest Paid",
+                                      "Payment", "Total Interest", "Principal Balance"));
+
+    // The payment is the same every month and every year: format it once.
+    const wxString paymentText = MoneyText(monthlyPayment);
+    const wxString yearPaymentText = MoneyText(12.0 * monthlyPayment);
+
+    // months <= MaxScheduleMonths here, so the counter cannot overflow.
+    for (int month = 1; month <= months; ++month) {
+        double interest = monthlyRate * balance;
+        if (RoundToCents) {
+            interest = RoundCents(interest);
+        }
+        const double principalPaid = monthlyPayment - interest;
+        totalInterest += interest;
+        balance -= principalPaid;
+        AppendReportLine(wxString::Format(ScheduleRowFormat, month, MoneyText(principalPaid),
+                                          MoneyText(interest), paymentText,
+                                          MoneyText(totalInterest), MoneyText(balance)));
+
+        yearInterest += interest;
+        yearPrincipal += principalPaid;
+        if (month % 12 == 0) {
+            yearEndBalance -= yearPrincipal;
+            ++year;
+            AppendAnnualLine(wxString::Format(ScheduleRowFormat, year, MoneyText(yearPrincipal),
+                                              MoneyText(yearInterest), yearPaymentText,
+                                              MoneyText(totalInterest), MoneyText(yearEndBalance)));
+            yearInterest = 0.0;
+            yearPrincipal = 0.0;
+        }
+    }
+
+    AppendReportLine(TableClose);
+    AppendAnnualLine(TableClose);
+    AppendReportLine(AnnualHtml);
+}

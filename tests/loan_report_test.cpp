@@ -1,0 +1,429 @@
+// The HTML result report. This file is compiled once per combination of the report
+// switches; every expectation follows ShowLoanSummary, ShowAmortization and RoundToCents.
+#include "loan.h"
+#include "report.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+const double Inf = std::numeric_limits<double>::infinity();
+
+// The payment of 100000 at 6 % over 60 months, as the formulas give it.
+const double Payment60 = 1933.2801529428275;
+
+std::vector<std::string> Lines(const wxString& text) {
+    std::vector<std::string> lines;
+    std::string all = text.ToStdString();
+    size_t start = 0;
+    for (size_t end; (end = all.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(all.substr(start, end - start));
+    }
+    EXPECT_EQ(all.size(), start) << "the report must end with a newline";
+    return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+size_t Count(const std::vector<std::string>& lines, const std::string& prefix) {
+    size_t n = 0;
+    for (const auto& line : lines) {
+        n += line.compare(0, prefix.size(), prefix) == 0;
+    }
+    return n;
+}
+
+std::string ScheduleRow(int index, const char* principal, const char* interest, const char* payment,
+                        const char* total, const char* balance) {
+    return "<tr><td align=\"right\">" + std::to_string(index) + "</td><td align=\"right\">" +
+           principal + "</td><td align=\"right\">" + interest + "</td><td align=\"right\">" +
+           payment + "</td><td align=\"right\">" + total + "</td><td align=\"right\">" + balance +
+           "</td></tr>";
+}
+
+const std::vector<std::string> CalculatedDataHead = {
+    "<h1>Calculated Data</h1>",
+    "<p><table class=\"stdtbl\">",
+    "<tr><th>Parameter</th><th>Value</th><th>Calculation</th></tr>",
+};
+
+std::vector<std::string> CalculatedData(std::vector<std::string> rows) {
+    std::vector<std::string> lines = CalculatedDataHead;
+    lines.insert(lines.end(), rows.begin(), rows.end());
+    lines.push_back("</table></p>");
+    return lines;
+}
+
+const std::string MonthlyHeader =
+    "<tr><th>Month</th><th>Principal Paid</th><th>Interest Paid</th><th>Payment</th>"
+    "<th>Total Interest</th><th>Principal Balance</th></tr>";
+const std::string AnnualHeader =
+    "<tr><th>Year</th><th>Principal Paid</th><th>Interest Paid</th><th>Payment</th>"
+    "<th>Total Interest</th><th>Principal Balance</th></tr>";
+
+// ---- Calculated Data of each case writer ------------------------------------------
+
+struct WriterCase {
+    const char* what;
+    std::function<void()> write;
+    std::vector<std::string> calculated;
+    // What the optional sections must receive: payment and principal as money texts.
+    const char* payment;
+    const char* principal;
+    int months;
+};
+
+std::vector<WriterCase> WriterCases() {
+    return {
+        {"payment of 100000 at 6% over 60 months", [] { ReportPayment(100000, 6, 60); },
+         CalculatedData({"<tr><td>Monthly payment</td><td>1933.28</td><td>&nbsp;</td></tr>"}),
+         "1933.28", "100000.00", 60},
+        {"principal that 2000 repays at 6% over 60 months", [] { ReportPrincipal(2000, 6, 60); },
+         CalculatedData({"<tr><td>Loan Amount</td><td>103451.12</td><td>&nbsp;</td></tr>"}),
+         "2000.00", "103451.12", 60},
+        {"months that 2000 needs for 100000 at 6%", [] { ReportPeriods(2000, 100000, 6); },
+         CalculatedData({
+             "<tr><td>Estimated Months</td><td>57.68</td><td>&nbsp;</td></tr>",
+             "<tr><td>Months</td><td>58</td><td>&nbsp;</td></tr>",
+             "<tr><td>Years</td><td>4.83</td><td>58/12</td></tr>",
+             "<tr><td>Adjusted Monthly Payment</td><td>1990.48</td><td></td></tr>",
+         }),
+         "1990.48", "100000.00", 58},
+        {"interest-free payment", [] { ReportPayment(1200, 0, 12); },
+         CalculatedData({"<tr><td>Monthly payment</td><td>100.00</td><td>&nbsp;</td></tr>"}),
+         "100.00", "1200.00", 12},
+        {"interest-free principal", [] { ReportPrincipal(100, 0, 12); },
+         CalculatedData({"<tr><td>Loan Amount</td><td>1200.00</td><td>&nbsp;</td></tr>"}), "100.00",
+         "1200.00", 12},
+        {"interest-free term that needs a last partial month", [] { ReportPeriods(110, 1200, 0); },
+         CalculatedData({
+             "<tr><td>Estimated Months</td><td>10.91</td><td>&nbsp;</td></tr>",
+             "<tr><td>Months</td><td>11</td><td>&nbsp;</td></tr>",
+             "<tr><td>Years</td><td>0.92</td><td>11/12</td></tr>",
+             "<tr><td>Adjusted Monthly Payment</td><td>109.09</td><td></td></tr>",
+         }),
+         "109.09", "1200.00", 11},
+        // An estimate without fraction keeps the payment as entered, unrounded even when
+        // payments are rounded to cents: 100.125 prints as printf takes it, 100.12.
+        {"term that comes out in whole months", [] { ReportPeriods(100.125, 1201.5, 0); },
+         CalculatedData({
+             "<tr><td>Estimated Months</td><td>12.00</td><td>&nbsp;</td></tr>",
+             "<tr><td>Months</td><td>12</td><td>&nbsp;</td></tr>",
+             "<tr><td>Years</td><td>1.00</td><td>12/12</td></tr>",
+             "<tr><td>Adjusted Monthly Payment</td><td>100.12</td><td></td></tr>",
+         }),
+         "100.12", "1201.50", 12},
+        {"payment with no months", [] { ReportPayment(100000, 6, 0); },
+         CalculatedData({"<tr><td>Monthly payment</td><td>undefined</td><td>&nbsp;</td></tr>"}),
+         "undefined", "100000.00", 0},
+    };
+}
+
+TEST(CaseWriters, WriteTheirCalculatedDataAndTheSwitchedSections) {
+    for (const auto& c : WriterCases()) {
+        SCOPED_TRACE(c.what);
+        ReportHtml = "left over from an earlier report\n";
+        c.write();
+        const auto lines = Lines(ReportHtml);
+        ASSERT_GE(lines.size(), c.calculated.size());
+        EXPECT_EQ(Join(c.calculated), Join(std::vector<std::string>(
+                                          lines.begin(), lines.begin() + c.calculated.size())));
+
+        size_t next = c.calculated.size();
+        if (ShowLoanSummary) {
+            ASSERT_GE(lines.size(), next + 17);
+            EXPECT_EQ("<h1>Loan Summary</h1>", lines[next]);
+            EXPECT_EQ(std::string("<tr><td>Principal</td><td>") + c.principal + "</td></tr>",
+                      lines[next + 3]);
+            EXPECT_EQ(std::string("<tr><td>Monthly Payment</td><td>") + c.payment + "</td></tr>",
+                      lines[next + 4]);
+            EXPECT_EQ("<tr><td>Months</td><td>" + std::to_string(c.months) + "</td></tr>",
+                      lines[next + 5]);
+            EXPECT_EQ("<h1>Detailed Calculations</h1>", lines[next + 8]);
+            next += 17;
+        }
+        if (ShowAmortization) {
+            ASSERT_GT(lines.size(), next);
+            EXPECT_EQ("<h1>Amortization Table</h1>", lines[next]);
+            const std::vector<std::string> rest(lines.begin() + next, lines.end());
+            EXPECT_EQ(static_cast<size_t>(std::max(c.months, 0) + std::max(c.months, 0) / 12),
+                      Count(rest, "<tr><td align=\"right\">"));
+            EXPECT_EQ("", lines.back()) << "an empty line ends the annual table";
+            if (c.months > 0) {
+                EXPECT_NE(std::string::npos,
+                          rest[3].find(std::string("<td align=\"right\">") + c.payment + "</td>"))
+                    << rest[3];
+            }
+            next = lines.size();
+        }
+        EXPECT_EQ(lines.size(), next) << "nothing may follow the switched sections";
+    }
+}
+
+TEST(CaseWriters, RoundThePaymentToCentsOnlyWhenSwitchedOn) {
+    ReportPayment(100000, 6, 60);
+    if (ShowLoanSummary) {
+        // The total comes from the payment as held: 1933.2801529 * 60 against 1933.28 * 60.
+        const char* expected =
+            RoundToCents
+                ? "<tr><td>Global Payment to Bank</td><td>115996.80</td><td>1933.28*60</td></tr>"
+                : "<tr><td>Global Payment to Bank</td><td>115996.81</td><td>1933.28*60</td></tr>";
+        EXPECT_NE(std::string::npos, ReportHtml.ToStdString().find(expected));
+    }
+    if (ShowAmortization) {
+        // Rounded interest leaves a residue of a few cents after the last month.
+        const std::string last =
+            RoundToCents ? ScheduleRow(60, "1923.66", "9.62", "1933.28", "15996.84", "0.04")
+                         : ScheduleRow(60, "1923.66", "9.62", "1933.28", "15996.81", "-0.00");
+        EXPECT_NE(std::string::npos, ReportHtml.ToStdString().find(last + "\n</table></p>\n"));
+    }
+}
+
+TEST(CaseWriters, ASecondReportReplacesTheFirst) {
+    ReportPrincipal(2000, 6, 60);
+    const wxString alone = ReportHtml;
+    ReportPayment(100000, 6, 360);
+    ReportPrincipal(2000, 6, 60);
+    EXPECT_EQ(alone, ReportHtml);
+}
+
+// ---- A payment that never repays the loan ---------------------------------------
+
+std::vector<std::string> NeverRepaid(const char* payment, const char* interest,
+                                     const std::string& message) {
+    return CalculatedData({
+        std::string("<tr><td>Monthly Payment</td><td>") + payment + "</td><td>&nbsp;</td></tr>",
+        std::string("<tr><td>First Month's Interest</td><td>") + interest +
+            "</td><td>&nbsp;</td></tr>",
+        "<tr><td colspan=\"3\">" + message + "</td></tr>",
+    });
+}
+
+std::string BelowInterest(const char* interest) {
+    return std::string("This monthly payment does not repay the loan: a payment must be more "
+                       "than the first month's interest, ") +
+           interest + ".";
+}
+
+TEST(PeriodsReport, SaysWhenAPaymentNeverRepaysTheLoan) {
+    const std::string tooLong = "This monthly payment does not repay the loan within 2147483647 "
+                                "months, the longest term the calculator counts.";
+    const struct {
+        const char* what;
+        double payment, loan, ratePercent;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"payment equal to the first month's interest", 500, 100000, 6,
+         NeverRepaid("500.00", "500.00", BelowInterest("500.00"))},
+        {"payment below the first month's interest", 499.99, 100000, 6,
+         NeverRepaid("499.99", "500.00", BelowInterest("500.00"))},
+        {"no payment at no interest", 0, 100000, 0,
+         NeverRepaid("0.00", "0.00", BelowInterest("0.00"))},
+        {"nothing at all", 0, 0, 0, NeverRepaid("0.00", "0.00", BelowInterest("0.00"))},
+        {"payment that is not a number", NaN, 100000, 6,
+         NeverRepaid("undefined", "500.00", BelowInterest("500.00"))},
+        {"more months than a month count holds", 0.001, 1e10, 0,
+         NeverRepaid("0.00", "0.00", tooLong)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportPeriods(c.payment, c.loan, c.ratePercent);
+        // No optional section follows, whatever the switches say.
+        EXPECT_EQ(Join(c.expected), ReportHtml.ToStdString());
+    }
+}
+
+TEST(PeriodsReport, ACentAboveTheFirstInterestRepaysTheLoan) {
+    ReportPeriods(500.01, 100000, 6);
+    const auto lines = Lines(ReportHtml);
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ("<tr><td>Estimated Months</td><td>2169.37</td><td>&nbsp;</td></tr>", lines[3]);
+    EXPECT_EQ("<tr><td>Months</td><td>2170</td><td>&nbsp;</td></tr>", lines[4]);
+    EXPECT_EQ("<tr><td>Years</td><td>180.83</td><td>2170/12</td></tr>", lines[5]);
+    EXPECT_EQ("<tr><td>Adjusted Monthly Payment</td><td>500.01</td><td></td></tr>", lines[6]);
+}
+
+// ---- Loan Summary and Detailed Calculations ------------------------------------
+
+TEST(LoanSummary, RestatesTheLoanAndDerivesItsTotals) {
+    ReportHtml.clear();
+    ReportSummary(Payment60, 100000, 0.06, 60);
+    const std::vector<std::string> expected = {
+        "<h1>Loan Summary</h1>",
+        "<p><table class=\"stdtbl\">",
+        "<tr><th>Parameter</th><th>Value</th></tr>",
+        "<tr><td>Principal</td><td>100000.00</td></tr>",
+        "<tr><td>Monthly Payment</td><td>1933.28</td></tr>",
+        "<tr><td>Months</td><td>60</td></tr>",
+        "<tr><td>Annual Interest Rate %</td><td>6.00%</td></tr>",
+        "</table></p>",
+        "<h1>Detailed Calculations</h1>",
+        "<p><table class=\"stdtbl\">",
+        "<tr><th>Parameter</th><th>Value</th><th>Calculation</th></tr>",
+        "<tr><td>Global Payment to Bank</td><td>115996.81</td><td>1933.28*60</td></tr>",
+        "<tr><td>Global Bank's Interest</td><td>15996.81</td><td>115996.81-100000.00</td></tr>",
+        "<tr><td>Global Banks Interest Rate %</td><td>16.00%</td><td>15996.81/100000.00</td></tr>",
+        "<tr><td>Average Interest each Month</td><td>266.61</td><td>15996.81/60</td></tr>",
+        "<tr><td>Average Principal each Month</td><td>1666.67</td><td>100000.00/60</td></tr>",
+        "</table></p>",
+    };
+    EXPECT_EQ(Join(expected), ReportHtml.ToStdString());
+}
+
+TEST(LoanSummary, PrintsDivisionsByZeroAsUndefined) {
+    ReportHtml.clear();
+    ReportSummary(100, 0, 0.06, 0);
+    const std::string text = ReportHtml.ToStdString();
+    EXPECT_NE(std::string::npos,
+              text.find("<tr><td>Global Banks Interest Rate %</td><td>undefined%</td>"));
+    EXPECT_NE(std::string::npos,
+              text.find("<tr><td>Average Interest each Month</td><td>undefined</td>"));
+    EXPECT_NE(std::string::npos,
+              text.find("<tr><td>Average Principal each Month</td><td>undefined</td>"));
+}
+
+// ---- Amortization tables -------------------------------------------------------
+
+TEST(Amortization, WritesTheMonthlyAndAnnualTablesExactly) {
+    // Amounts that binary doubles hold exactly: 75 % a year is 6.25 % a month.
+    ReportHtml.clear();
+    ReportAmortization(544, 1024, 0.75, 2);
+    const std::vector<std::string> expected = {
+        "<h1>Amortization Table</h1>",
+        "<p><table class=\"stdtbl\">",
+        MonthlyHeader,
+        ScheduleRow(1, "480.00", "64.00", "544.00", "64.00", "544.00"),
+        ScheduleRow(2, "510.00", "34.00", "544.00", "98.00", "34.00"),
+        "</table></p>",
+        "<h1>Annual Amortization Table</h1>",
+        "<p><table class=\"stdtbl\">",
+        AnnualHeader,
+        "</table></p>",
+        "",
+    };
+    EXPECT_EQ(Join(expected), ReportHtml.ToStdString());
+    EXPECT_EQ(Join(std::vector<std::string>(expected.begin() + 6, expected.end() - 1)),
+              AnnualHtml.ToStdString());
+}
+
+TEST(Amortization, FollowsTheLoanMonthByMonthAndYearByYear) {
+    ReportHtml.clear();
+    ReportAmortization(Payment60, 100000, 0.06, 60);
+    const auto lines = Lines(ReportHtml);
+    // heading, opening, header, 60 rows, closing; the same for 5 years; the empty line.
+    ASSERT_EQ(3u + 60 + 1 + 3 + 5 + 1 + 1, lines.size());
+    EXPECT_EQ(ScheduleRow(1, "1433.28", "500.00", "1933.28", "500.00", "98566.72"), lines[3]);
+    EXPECT_EQ(ScheduleRow(2, "1440.45", "492.83", "1933.28", "992.83", "97126.27"), lines[4]);
+    EXPECT_EQ("<h1>Annual Amortization Table</h1>", lines[64]);
+    if (RoundToCents) {
+        EXPECT_EQ(ScheduleRow(60, "1923.66", "9.62", "1933.28", "15996.83", "0.02"), lines[62]);
+        EXPECT_EQ(ScheduleRow(1, "17680.31", "5519.05", "23199.36", "5519.05", "82319.69"),
+                  lines[67]);
+        EXPECT_EQ(ScheduleRow(5, "22462.64", "736.72", "23199.36", "15996.83", "0.02"), lines[71]);
+    } else {
+        const std::string month60 = ScheduleRow(60, "1923.66", "9.62", "1933.28", "15996.81", "");
+        const std::string prefix = month60.substr(0, month60.size() - 10);
+        EXPECT_EQ(prefix, lines[62].substr(0, prefix.size()));
+        // The balance is the residue of the subtractions: within a cent of zero.
+        EXPECT_TRUE(lines[62].find(">0.00</td></tr>") != std::string::npos ||
+                    lines[62].find(">-0.00</td></tr>") != std::string::npos)
+            << lines[62];
+        EXPECT_EQ(ScheduleRow(1, "17680.32", "5519.05", "23199.36", "5519.05", "82319.68"),
+                  lines[67]);
+        EXPECT_EQ(
+            0u,
+            lines[71].find(
+                ScheduleRow(5, "22462.65", "736.71", "23199.36", "15996.81", "").substr(0, 150)));
+    }
+}
+
+TEST(Amortization, ListsOnlyCompleteYearsInTheAnnualTable) {
+    const struct {
+        int months;
+        size_t monthlyRows, annualRows;
+    } cases[] = {{58, 58, 4}, {12, 12, 1}, {11, 11, 0}, {1, 1, 0}, {0, 0, 0}, {-5, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.months);
+        ReportHtml.clear();
+        ReportAmortization(1000, 50000, 0.05, c.months);
+        const auto lines = Lines(ReportHtml);
+        ASSERT_EQ(3 + c.monthlyRows + 1 + 3 + c.annualRows + 1 + 1, lines.size());
+        EXPECT_EQ(MonthlyHeader, lines[2]);
+        EXPECT_EQ("</table></p>", lines[3 + c.monthlyRows]);
+        EXPECT_EQ(AnnualHeader, lines[6 + c.monthlyRows]);
+        EXPECT_EQ(c.annualRows, Count(Lines(AnnualHtml), "<tr><td align=\"right\">"));
+    }
+}
+
+TEST(Amortization, ReplacesASchedulePastTheBoundWithANotice) {
+    static_assert(MaxScheduleMonths >= 1200, "loans of 100 years must be listed");
+    ReportHtml.clear();
+    ReportAmortization(700, 100000, 0.06, MaxScheduleMonths);
+    EXPECT_EQ(static_cast<size_t>(MaxScheduleMonths + MaxScheduleMonths / 12),
+              Count(Lines(ReportHtml), "<tr><td align=\"right\">"));
+
+    for (int months : {MaxScheduleMonths + 1, INT_MAX}) {
+        SCOPED_TRACE(months);
+        ReportHtml.clear();
+        ReportAmortization(700, 100000, 0.06, months);
+        const std::string notice = "<p>The schedule of " + std::to_string(months) +
+                                   " months is too long to list: the tables show loans of up "
+                                   "to " +
+                                   std::to_string(MaxScheduleMonths) + " months.</p>";
+        EXPECT_EQ(Join({"<h1>Amortization Table</h1>", notice, "<h1>Annual Amortization Table</h1>",
+                        notice, ""}),
+                  ReportHtml.ToStdString());
+    }
+}
+
+TEST(Amortization, ALongLoanStillGetsItsSummary) {
+    ReportPayment(100000, 6, MaxScheduleMonths + 1);
+    const std::string text = ReportHtml.ToStdString();
+    EXPECT_EQ(ShowLoanSummary, text.find("<h1>Loan Summary</h1>") != std::string::npos);
+    EXPECT_EQ(ShowAmortization, text.find("is too long to list") != std::string::npos);
+}
+
+// ---- Any input gives a readable report ------------------------------------------
+
+TEST(CaseWriters, ExtremeInputsGiveAReportWithoutRawIeeeWords) {
+    const double values[] = {0.0, -0.0, 1e-300, -1e-300, 1e308, -1e308, Inf, -Inf, NaN, 6.0};
+    const int months[] = {0, 1, -1, 12, INT_MAX, INT_MIN};
+    for (double a : values) {
+        for (double b : values) {
+            for (int n : months) {
+                ReportPayment(a, b, n);
+                ReportPrincipal(a, b, n);
+                for (double c : {0.0, 6.0, NaN, 1e308}) {
+                    ReportPeriods(a, c, b);
+                    ReportPeriods(a, b, c);
+                }
+            }
+        }
+    }
+    // Spot checks of what the loops produced: words, not C library output.
+    for (auto write : std::vector<std::function<void()>>{
+             [] { ReportPayment(Inf, 6, 60); }, [] { ReportPrincipal(NaN, -6, INT_MIN); },
+             [] { ReportPeriods(1e308, -1e308, 1e308); }, [] { ReportPayment(1e308, 1e308, 1); }}) {
+        write();
+        const std::string text = ReportHtml.ToStdString();
+        EXPECT_EQ(std::string::npos, text.find("inf")) << text;
+        EXPECT_EQ(std::string::npos, text.find("nan")) << text;
+        EXPECT_FALSE(text.empty());
+    }
+}
+
+} // namespace
