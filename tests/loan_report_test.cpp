@@ -85,16 +85,17 @@ struct WriterCase {
     const char* payment;
     const char* principal;
     int months;
+    const char* ratePercent;
 };
 
 std::vector<WriterCase> WriterCases() {
     return {
         {"payment of 100000 at 6% over 60 months", [] { ReportPayment(100000, 6, 60); },
          CalculatedData({"<tr><td>Monthly payment</td><td>1933.28</td><td>&nbsp;</td></tr>"}),
-         "1933.28", "100000.00", 60},
+         "1933.28", "100000.00", 60, "6.00"},
         {"principal that 2000 repays at 6% over 60 months", [] { ReportPrincipal(2000, 6, 60); },
          CalculatedData({"<tr><td>Loan Amount</td><td>103451.12</td><td>&nbsp;</td></tr>"}),
-         "2000.00", "103451.12", 60},
+         "2000.00", "103451.12", 60, "6.00"},
         {"months that 2000 needs for 100000 at 6%", [] { ReportPeriods(2000, 100000, 6); },
          CalculatedData({
              "<tr><td>Estimated Months</td><td>57.68</td><td>&nbsp;</td></tr>",
@@ -102,13 +103,13 @@ std::vector<WriterCase> WriterCases() {
              "<tr><td>Years</td><td>4.83</td><td>58/12</td></tr>",
              "<tr><td>Adjusted Monthly Payment</td><td>1990.48</td><td></td></tr>",
          }),
-         "1990.48", "100000.00", 58},
+         "1990.48", "100000.00", 58, "6.00"},
         {"interest-free payment", [] { ReportPayment(1200, 0, 12); },
          CalculatedData({"<tr><td>Monthly payment</td><td>100.00</td><td>&nbsp;</td></tr>"}),
-         "100.00", "1200.00", 12},
+         "100.00", "1200.00", 12, "0.00"},
         {"interest-free principal", [] { ReportPrincipal(100, 0, 12); },
          CalculatedData({"<tr><td>Loan Amount</td><td>1200.00</td><td>&nbsp;</td></tr>"}), "100.00",
-         "1200.00", 12},
+         "1200.00", 12, "0.00"},
         {"interest-free term that needs a last partial month", [] { ReportPeriods(110, 1200, 0); },
          CalculatedData({
              "<tr><td>Estimated Months</td><td>10.91</td><td>&nbsp;</td></tr>",
@@ -116,7 +117,7 @@ std::vector<WriterCase> WriterCases() {
              "<tr><td>Years</td><td>0.92</td><td>11/12</td></tr>",
              "<tr><td>Adjusted Monthly Payment</td><td>109.09</td><td></td></tr>",
          }),
-         "109.09", "1200.00", 11},
+         "109.09", "1200.00", 11, "0.00"},
         // An estimate without fraction keeps the payment as entered, unrounded even when
         // payments are rounded to cents: 100.125 prints as printf takes it, 100.12.
         {"term that comes out in whole months", [] { ReportPeriods(100.125, 1201.5, 0); },
@@ -126,10 +127,10 @@ std::vector<WriterCase> WriterCases() {
              "<tr><td>Years</td><td>1.00</td><td>12/12</td></tr>",
              "<tr><td>Adjusted Monthly Payment</td><td>100.12</td><td></td></tr>",
          }),
-         "100.12", "1201.50", 12},
+         "100.12", "1201.50", 12, "0.00"},
         {"payment with no months", [] { ReportPayment(100000, 6, 0); },
          CalculatedData({"<tr><td>Monthly payment</td><td>undefined</td><td>&nbsp;</td></tr>"}),
-         "undefined", "100000.00", 0},
+         "undefined", "100000.00", 0, "6.00"},
     };
 }
 
@@ -153,6 +154,10 @@ TEST(CaseWriters, WriteTheirCalculatedDataAndTheSwitchedSections) {
                       lines[next + 4]);
             EXPECT_EQ("<tr><td>Months</td><td>" + std::to_string(c.months) + "</td></tr>",
                       lines[next + 5]);
+            // The rate arrives as a fraction and prints as a percentage again.
+            EXPECT_EQ(std::string("<tr><td>Annual Interest Rate %</td><td>") + c.ratePercent +
+                          "%</td></tr>",
+                      lines[next + 6]);
             EXPECT_EQ("<h1>Detailed Calculations</h1>", lines[next + 8]);
             next += 17;
         }
