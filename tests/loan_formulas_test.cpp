@@ -161,9 +161,8 @@ TEST(MoneyText, UsesAPeriodInACommaLocale) {
             break;
         }
     }
-    if (chosen == nullptr) {
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
-    }
+    ASSERT_NE(nullptr, chosen) << "no locale with a decimal comma is installed "
+                                  "(scripts/setup-deps.sh generates de_DE.UTF-8)";
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);
     EXPECT_STREQ("1,5", probe) << chosen;
