@@ -15,7 +15,24 @@ packages=(
   dpkg-dev file desktop-file-utils appstream
   # formatting
   clang-format
+  # a locale whose decimal separator is a comma, for the window's locale tests
+  locales
 )
+
+# Generates de_DE.UTF-8 when it is missing (needs the locales package).
+ensure_comma_locale() {
+  if locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    return 0
+  fi
+  local run=()
+  if [ "$(id -u)" -ne 0 ]; then
+    run=(sudo)
+  fi
+  echo "setup-deps: generating locale de_DE.UTF-8"
+  "${run[@]}" sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | "${run[@]}" tee -a /etc/locale.gen >/dev/null
+  "${run[@]}" locale-gen
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,6 +43,7 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "setup-deps: all ${#packages[@]} packages are installed"
+  ensure_comma_locale
   exit 0
 fi
 
@@ -37,3 +55,4 @@ echo "setup-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+ensure_comma_locale

@@ -1,0 +1,288 @@
+#include "frmmain.h"
+
+#include "fieldconvert.h"
+#include "mainicon.h"
+#include "report.h"
+
+#include <wx/aboutdlg.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/font.h>
+#include <wx/html/htmlwin.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <utility>
+
+const wxString AppName = "Ostrel Mortgage Loan Calculator";
+
+namespace {
+
+// Window identifiers: distinct values above the toolkit's own.
+enum : int {
+    ID_LBL_CASE = wxID_HIGHEST + 1,
+    ID_CHOICE_CASE,
+    ID_LBL_PAYMENT,
+    ID_TXT_PAYMENT,
+    ID_LBL_LOANAMOUNT,
+    ID_TXT_LOANAMOUNT,
+    ID_LBL_RATE,
+    ID_TXT_RATE,
+    ID_LBL_TERM,
+    ID_LBL_MONTHS,
+    ID_LBL_YEARS,
+    ID_TXT_MONTHS,
+    ID_TXT_YEARS,
+    ID_BTN_CALC,
+    ID_BTN_HELP,
+    ID_HTMLWINDOW1,
+    ID_MNU_CALCULATE,
+    ID_MNU_EXIT,
+    ID_MNU_CONTENTS,
+    ID_MNU_ABOUT,
+};
+
+// The maker's web site, set at build time (CMake cache variable OSTREL_WEB_HOST).
+const char* const WebHost = OSTREL_WEB_HOST;
+
+wxString WebAddress(const char* path) {
+    return wxString("http://") + WebHost + path;
+}
+
+const char* const HelpPath = "/mortgagecalculator/help.htm";
+const char* const OnlineEditionPath = "/services/mortgageloancalc.cgi/";
+
+const char* const FarewellCaption = "Information";
+const char* const FarewellMessage =
+    "Thank you for using Ostrel Mortgage Loan Calculator.\n"
+    "Please try also online edition of the calculator.\n"
+    "Additionally the online edition can provide detailed information \n"
+    "about mortgage calculation, produce amortization tables and draw charts.";
+
+const char* const AboutVersion = "1.0";
+const char* const AboutCopyright = "Copyright (C) 2026 Ostrel Software";
+
+// Calculation cases: the index of the selected item of the case choice. Any index but
+// these two (including none selected) is the Periods case.
+constexpr int CasePayment = 0;
+constexpr int CasePrincipal = 1;
+
+} // namespace
+
+FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
+    : launchBrowser_([](const wxString& address) { wxLaunchDefaultBrowser(address, 0); }),
+      showAboutBox_([](const wxAboutDialogInfo& info) { wxAboutBox(info); }) {
+    Create(parent, id, AppName, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "id");
+    SetClientSize(490, 500);
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    // Set before any control exists, so that every control inherits it. Where Tahoma is
+    // not installed the toolkit picks its nearest sans-serif face.
+    SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Tahoma",
+                   wxFONTENCODING_DEFAULT));
+    SetIcons(MainIconBundle());
+    CreateStatusBar();
+
+    auto* menuBar = new wxMenuBar();
+    auto* fileMenu = new wxMenu();
+    fileMenu->Append(ID_MNU_CALCULATE, "Calculate...", "", wxITEM_NORMAL);
+    fileMenu->AppendSeparator();
+    fileMenu->Append(ID_MNU_EXIT, "Exit", "", wxITEM_NORMAL);
+    menuBar->Append(fileMenu, "File");
+    auto* helpMenu = new wxMenu();
+    helpMenu->Append(ID_MNU_CONTENTS, "Contents..", "", wxITEM_NORMAL);
+    helpMenu->AppendSeparator();
+    helpMenu->Append(ID_MNU_ABOUT, "About...", "", wxITEM_NORMAL);
+    menuBar->Append(helpMenu, "Help");
+    SetMenuBar(menuBar);
+
+    auto* mainSizer = new wxBoxSizer(wxVERTICAL);
+    auto* caseSizer = new wxBoxSizer(wxHORIZONTAL);
+    LblCase = new wxStaticText(this, ID_LBL_CASE, "Case", wxDefaultPosition, wxDefaultSize, 0,
+                               "ID_LBL_CASE");
+    caseSizer->Add(LblCase, 0, wxALL, 5);
+    const wxString caseItems[] = {
+        "Payment: What is monthly payment if I take X loan on Y rate during Z months/years?",
+        "Principal: How much can I handle if I can pay X each month during Y months/year at Z "
+        "annual rate?",
+        "Periods: How many months/years should I pay X loan at Y annual rate with Z monthly "
+        "payments?",
+    };
+    ChoiceCase = new wxChoice(this, ID_CHOICE_CASE, wxDefaultPosition, wxDefaultSize,
+                              WXSIZEOF(caseItems), caseItems, 0, wxDefaultValidator, "choice");
+    caseSizer->Add(ChoiceCase, 1, wxALL | wxEXPAND, 5);
+    mainSizer->Add(caseSizer, 0, wxALL | wxEXPAND, 0);
+
+    auto* bodySizer = new wxBoxSizer(wxHORIZONTAL);
+    InputSizer = new wxBoxSizer(wxVERTICAL);
+    // Labels have no bottom border, so that each sits close above its field.
+    const int labelFlags = wxLEFT | wxRIGHT | wxTOP;
+    LblPayment = new wxStaticText(this, ID_LBL_PAYMENT, "Monthly Payment");
+    InputSizer->Add(LblPayment, 0, labelFlags, 5);
+    TxtPayment = new wxTextCtrl(this, ID_TXT_PAYMENT, "2000");
+    InputSizer->Add(TxtPayment, 0, wxALL, 5);
+    LblLoanAmount = new wxStaticText(this, ID_LBL_LOANAMOUNT, "Loan Amount");
+    InputSizer->Add(LblLoanAmount, 0, labelFlags, 5);
+    TxtLoanAmount = new wxTextCtrl(this, ID_TXT_LOANAMOUNT, "100000");
+    InputSizer->Add(TxtLoanAmount, 0, wxALL, 5);
+    LblRate = new wxStaticText(this, ID_LBL_RATE, "Annual Interest Rate");
+    InputSizer->Add(LblRate, 0, labelFlags, 5);
+    TxtRate = new wxTextCtrl(this, ID_TXT_RATE, "6");
+    InputSizer->Add(TxtRate, 0, wxALL, 5);
+    LblTerm = new wxStaticText(this, ID_LBL_TERM, "Term");
+    InputSizer->Add(LblTerm, 0, labelFlags, 5);
+
+    // Two columns, filled row by row: the labels above their fields.
+    TermGrid = new wxFlexGridSizer(0, 2, 0, 0);
+    LblMonths = new wxStaticText(this, ID_LBL_MONTHS, "Months");
+    TermGrid->Add(LblMonths, 0, labelFlags, 5);
+    LblYears = new wxStaticText(this, ID_LBL_YEARS, "Years");
+    TermGrid->Add(LblYears, 0, labelFlags, 5);
+    TxtMonths = new wxTextCtrl(this, ID_TXT_MONTHS, "60");
+    TermGrid->Add(TxtMonths, 0, wxALL, 5);
+    TxtYears = new wxTextCtrl(this, ID_TXT_YEARS, "5");
+    TermGrid->Add(TxtYears, 0, wxALL, 5);
+    InputSizer->Add(TermGrid, 0, wxALL, 0);
+    bodySizer->Add(InputSizer, 1, wxALL | wxEXPAND, 5);
+
+    auto* buttonSizer = new wxBoxSizer(wxVERTICAL);
+    BtnCalc = new wxButton(this, ID_BTN_CALC, "Calculate");
+    buttonSizer->Add(BtnCalc, 0, wxALL, 5);
+    BtnHelp = new wxButton(this, ID_BTN_HELP, "Help");
+    buttonSizer->Add(BtnHelp, 0, wxALL, 5);
+    bodySizer->Add(buttonSizer, 0, wxALL, 5);
+    mainSizer->Add(bodySizer, 0, wxALL | wxEXPAND, 0);
+
+    LblResults = new wxStaticText(this, 0, "Results");
+    LblResults->SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false,
+                               "Tahoma", wxFONTENCODING_DEFAULT));
+    // The caption spans the width with its text at the left. (A centring flag would be
+    // ignored next to wxEXPAND, and the toolkit rejects the combination.)
+    mainSizer->Add(LblResults, 0, wxALL | wxEXPAND, 10);
+    HtmlWindow1 = new wxHtmlWindow(this, ID_HTMLWINDOW1, wxDefaultPosition, wxSize(480, 200),
+                                   wxHW_SCROLLBAR_AUTO, "ID_HTMLWINDOW1");
+    mainSizer->Add(HtmlWindow1, 1, wxALL | wxEXPAND, 0);
+
+    SetSizer(mainSizer);
+    mainSizer->SetSizeHints(this);
+
+    // Bound only now that every control holds its first text, so no handler runs during
+    // construction.
+    Bind(wxEVT_MENU, &FrmMain::OnCalculate, this, ID_MNU_CALCULATE);
+    Bind(wxEVT_BUTTON, &FrmMain::OnCalculate, this, ID_BTN_CALC);
+    Bind(wxEVT_MENU, &FrmMain::OnExit, this, ID_MNU_EXIT);
+    Bind(wxEVT_MENU, &FrmMain::OnHelpContents, this, ID_MNU_CONTENTS);
+    Bind(wxEVT_BUTTON, &FrmMain::OnHelpContents, this, ID_BTN_HELP);
+    Bind(wxEVT_MENU, &FrmMain::OnAbout, this, ID_MNU_ABOUT);
+    Bind(wxEVT_TEXT, &FrmMain::OnMonthsChanged, this, ID_TXT_MONTHS);
+    Bind(wxEVT_TEXT, &FrmMain::OnYearsChanged, this, ID_TXT_YEARS);
+    Bind(wxEVT_CHOICE, &FrmMain::OnCaseChanged, this, ID_CHOICE_CASE);
+
+    ChoiceCase->SetSelection(CasePayment);
+    UpdateCaseFields();
+    Centre(wxBOTH);
+}
+
+void FrmMain::SetBrowserLauncher(BrowserLauncher launcher) {
+    launchBrowser_ = std::move(launcher);
+}
+
+void FrmMain::SetAboutBoxShower(AboutBoxShower shower) {
+    showAboutBox_ = std::move(shower);
+}
+
+void FrmMain::UpdateCaseFields() {
+    const int calcCase = ChoiceCase->GetSelection();
+    const bool payment = calcCase == CasePayment;
+    const bool principal = calcCase == CasePrincipal;
+    const bool periods = !payment && !principal;
+
+    LblPayment->Show(!payment);
+    TxtPayment->Show(!payment);
+    LblLoanAmount->Show(!principal);
+    TxtLoanAmount->Show(!principal);
+    LblRate->Show(true);
+    TxtRate->Show(true);
+    LblTerm->Show(!periods);
+    // The grid's item shows or hides its four windows together.
+    InputSizer->Show(TermGrid, !periods, periods);
+    // Rearrange within the current size: the room of hidden rows goes to the results.
+    Layout();
+}
+
+void FrmMain::OnCalculate(wxCommandEvent&) {
+    switch (ChoiceCase->GetSelection()) {
+    case CasePayment: {
+        const int months = MonthsFromText(TxtMonths->GetValue());
+        const double rate = NumberFromText(TxtRate->GetValue());
+        const double loanAmount = NumberFromText(TxtLoanAmount->GetValue());
+        ReportPayment(loanAmount, rate, months);
+        break;
+    }
+    case CasePrincipal: {
+        const int months = MonthsFromText(TxtMonths->GetValue());
+        const double rate = NumberFromText(TxtRate->GetValue());
+        const double payment = NumberFromText(TxtPayment->GetValue());
+        ReportPrincipal(payment, rate, months);
+        break;
+    }
+    default: {
+        const double rate = NumberFromText(TxtRate->GetValue());
+        const double loanAmount = NumberFromText(TxtLoanAmount->GetValue());
+        const double payment = NumberFromText(TxtPayment->GetValue());
+        ReportPeriods(payment, loanAmount, rate);
+        break;
+    }
+    }
+    HtmlWindow1->SetPage(ReportHtml);
+}
+
+// The term fields follow each other. ChangeValue sends no text event, so writing one
+// field never runs the other field's handler.
+void FrmMain::OnMonthsChanged(wxCommandEvent&) {
+    TxtYears->ChangeValue(YearsText(MonthsFromText(TxtMonths->GetValue())));
+}
+
+void FrmMain::OnYearsChanged(wxCommandEvent&) {
+    const int months = MonthsFromYears(NumberFromText(TxtYears->GetValue()));
+    TxtMonths->ChangeValue(wxString::Format("%d", months));
+}
+
+void FrmMain::OnCaseChanged(wxCommandEvent&) {
+    UpdateCaseFields();
+}
+
+void FrmMain::OnHelpContents(wxCommandEvent&) {
+    launchBrowser_(WebAddress(HelpPath));
+}
+
+void FrmMain::OnAbout(wxCommandEvent&) {
+    wxAboutDialogInfo info;
+    info.SetName(AppName);
+    info.SetVersion(AboutVersion);
+    info.SetDescription(WebHost);
+    info.SetCopyright(AboutCopyright);
+    showAboutBox_(info);
+}
+
+void FrmMain::OnExit(wxCommandEvent&) {
+    Close(false);
+}
+
+// Every close request ends here and is never refused: farewell, the online edition,
+// then the window goes (and with it the program).
+void FrmMain::OnClose(wxCloseEvent&) {
+    wxMessageBox(FarewellMessage, FarewellCaption, wxOK | wxCENTRE, nullptr);
+    launchBrowser_(WebAddress(OnlineEditionPath));
+    Destroy();
+}
+
+// The close event, from any source, goes to OnClose.
+// clang-format off
+wxBEGIN_EVENT_TABLE(FrmMain, wxFrame)
+    EVT_CLOSE(FrmMain::OnClose)
+wxEND_EVENT_TABLE()

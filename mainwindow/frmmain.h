@@ -1,0 +1,80 @@
+// The calculator's main window: case choice, input rows, Calculate and Help buttons and
+// the results pane, with the menus and the status bar.
+#pragma once
+
+#include <wx/frame.h>
+#include <wx/string.h>
+
+#include <functional>
+
+class wxAboutDialogInfo;
+class wxBoxSizer;
+class wxButton;
+class wxChoice;
+class wxCloseEvent;
+class wxCommandEvent;
+class wxFlexGridSizer;
+class wxHtmlWindow;
+class wxStaticText;
+class wxTextCtrl;
+
+// The program's name: the main window's title and the about box's name.
+extern const wxString AppName;
+
+class FrmMain : public wxFrame {
+public:
+    // Hands an address to the user's web browser.
+    using BrowserLauncher = std::function<void(const wxString& address)>;
+    // Shows the about box.
+    using AboutBoxShower = std::function<void(const wxAboutDialogInfo& info)>;
+
+    // Builds the whole window, hidden, in the Payment case.
+    FrmMain(wxWindow* parent, wxWindowID id);
+
+    // Replace how addresses are opened and how the about box is shown (tests do, so
+    // that no browser starts and no dialog appears). By default wxLaunchDefaultBrowser
+    // and wxAboutBox.
+    void SetBrowserLauncher(BrowserLauncher launcher);
+    void SetAboutBoxShower(AboutBoxShower shower);
+
+    // Shows the input rows that the selected calculation case needs, hides the others
+    // and lays the window out again at its current size.
+    void UpdateCaseFields();
+
+    // Controls and sizers. The frame owns all of them (they are its children and its
+    // sizer tree); these pointers only refer to them.
+    wxBoxSizer* InputSizer = nullptr;
+    wxStaticText* LblPayment = nullptr;
+    wxTextCtrl* TxtPayment = nullptr;
+    wxStaticText* LblRate = nullptr;
+    wxTextCtrl* TxtLoanAmount = nullptr;
+    wxStaticText* LblCase = nullptr;
+    wxButton* BtnCalc = nullptr;
+    wxButton* BtnHelp = nullptr;
+    wxFlexGridSizer* TermGrid = nullptr;
+    wxStaticText* LblMonths = nullptr;
+    wxStaticText* LblYears = nullptr;
+    wxTextCtrl* TxtYears = nullptr;
+    wxHtmlWindow* HtmlWindow1 = nullptr;
+    wxTextCtrl* TxtMonths = nullptr;
+    wxChoice* ChoiceCase = nullptr;
+    wxTextCtrl* TxtRate = nullptr;
+    wxStaticText* LblTerm = nullptr;
+    wxStaticText* LblLoanAmount = nullptr;
+    wxStaticText* LblResults = nullptr;
+
+private:
+    void OnCalculate(wxCommandEvent& event);
+    void OnMonthsChanged(wxCommandEvent& event);
+    void OnYearsChanged(wxCommandEvent& event);
+    void OnCaseChanged(wxCommandEvent& event);
+    void OnHelpContents(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnExit(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+
+    BrowserLauncher launchBrowser_;
+    AboutBoxShower showAboutBox_;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,60 @@
+// Entry point of the GUI tests: starts the toolkit (without running its main loop) around
+// the tests. Listing the tests needs no display, so the build can discover them.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/evtloop.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+
+#if defined(__SANITIZE_ADDRESS__)
+// GTK, fontconfig and GLib keep caches for the life of the process; leak reports would only
+// list those (also when the build lists the tests, where no environment can be set).
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+#endif
+
+namespace {
+
+class TestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
+
+    // No accessibility bus under a bare X server: keep its warnings out of the output.
+    wxSetEnv("NO_AT_BRIDGE", "1");
+    wxApp::SetInstance(new TestApp);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "cannot start the GUI toolkit: these tests need an X display "
+                             "(run them under xvfb-run)\n");
+        return 1;
+    }
+    // Toolkit errors go to stderr instead of an error dialog.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxTheApp->CallOnInit();
+    // An active (never run) event loop lets the tests yield to the toolkit, so that
+    // windows get mapped and sized as they would be in the program.
+    wxEventLoopBase* const loop = wxTheApp->GetTraits()->CreateEventLoop();
+    wxEventLoopBase::SetActive(loop);
+
+    const int result = RUN_ALL_TESTS();
+
+    wxEventLoopBase::SetActive(nullptr);
+    delete loop;
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}
