@@ -1,5 +1,6 @@
 // Loan formulas, cent rounding and money texts.
 #include "loan.h"
+#include "scopedlocale.h"
 
 #include <gtest/gtest.h>
 
@@ -154,21 +155,14 @@ TEST(MoneyText, ValuesThatAreNotNumbersReadAsOneWord) {
 }
 
 TEST(MoneyText, UsesAPeriodInACommaLocale) {
-    const char* chosen = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
-        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-            chosen = name;
-            break;
-        }
-    }
-    ASSERT_NE(nullptr, chosen) << "no locale with a decimal comma is installed "
-                                  "(scripts/setup-deps.sh generates de_DE.UTF-8)";
+    const ScopedLocale german(CommaLocale);
+    ASSERT_TRUE(german.ok()) << CommaLocale << " is missing: run scripts/setup-deps.sh";
+    // The locale does write a comma, so the checks below can tell the difference.
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);
-    EXPECT_STREQ("1,5", probe) << chosen;
+    ASSERT_STREQ("1,5", probe);
     EXPECT_EQ("1933.28", MoneyText(1933.2801529));
     EXPECT_EQ("4.83", TwoDecimalText(58 / 12.0));
-    std::setlocale(LC_NUMERIC, "C");
 }
 
 } // namespace

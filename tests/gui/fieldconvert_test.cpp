@@ -1,6 +1,8 @@
 // The input fields' text-to-number conversions. They need no display.
 #include "fieldconvert.h"
 
+#include "scopedlocale.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -207,24 +209,8 @@ TEST(YearsText, PrintsTwoDecimals) {
     }
 }
 
-// Switches the whole C library to another locale for the life of the object.
-class ScopedLocale {
-public:
-    explicit ScopedLocale(const char* name) : previous_(std::setlocale(LC_ALL, nullptr)) {
-        ok_ = std::setlocale(LC_ALL, name) != nullptr;
-    }
-    ~ScopedLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
-    ScopedLocale(const ScopedLocale&) = delete;
-    ScopedLocale& operator=(const ScopedLocale&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    std::string previous_;
-    bool ok_ = false;
-};
-
 TEST(FieldConversions, UseThePeriodUnderACommaDecimalLocale) {
-    const ScopedLocale german("de_DE.UTF-8");
+    const ScopedLocale german(CommaLocale);
     ASSERT_TRUE(german.ok()) << "locale de_DE.UTF-8 is missing: run scripts/setup-deps.sh";
     // The locale does write a comma, so the checks below can tell the difference.
     ASSERT_EQ(std::string(wxString::Format("%.2f", 5.08).utf8_str()), "5,08");

@@ -4,6 +4,8 @@
 #include "frmmain.h"
 #include "report.h"
 
+#include "scopedlocale.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/aboutdlg.h>
@@ -618,29 +620,13 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{CloseRoute::ForcedClose, wxID_OK, "ForcedCloseOk"}),
     [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
-// Switches the whole C library to another locale for the life of the object.
-class ScopedLocale {
-public:
-    explicit ScopedLocale(const char* name) : previous_(std::setlocale(LC_ALL, nullptr)) {
-        ok_ = std::setlocale(LC_ALL, name) != nullptr;
-    }
-    ~ScopedLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
-    ScopedLocale(const ScopedLocale&) = delete;
-    ScopedLocale& operator=(const ScopedLocale&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    std::string previous_;
-    bool ok_ = false;
-};
-
 TEST_F(FrmMainTest, UsesThePeriodUnderACommaDecimalLocale) {
     // Expected report, written in the C locale.
     ReportPayment(250000.5, 6, 360);
     const wxString expected = ReportHtml;
     const wxString expectedText = TextOfPage(expected);
 
-    const ScopedLocale german("de_DE.UTF-8");
+    const ScopedLocale german(CommaLocale);
     ASSERT_TRUE(german.ok()) << "locale de_DE.UTF-8 is missing: run scripts/setup-deps.sh";
     // The locale does write a comma, so the checks below can tell the difference.
     ASSERT_EQ(wxString::Format("%.2f", 5.08), "5,08");

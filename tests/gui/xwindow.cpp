@@ -11,6 +11,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "x11title.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,38 +21,6 @@
 #include <thread>
 
 namespace {
-
-// Windows may vanish between listing and asking about them; such errors are expected.
-int IgnoreXError(Display*, XErrorEvent*) {
-    return 0;
-}
-
-std::string WindowTitle(Display* display, Window window) {
-    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
-    const Atom utf8String = XInternAtom(display, "UTF8_STRING", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::string title;
-    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8String, &type, &format,
-                           &count, &remaining, &data) == Success &&
-        data != nullptr && format == 8) {
-        title.assign(reinterpret_cast<const char*>(data), count);
-    }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    if (title.empty()) {
-        char* name = nullptr;
-        if (XFetchName(display, window, &name) && name != nullptr) {
-            title = name;
-            XFree(name);
-        }
-    }
-    return title;
-}
 
 bool IsMapped(Display* display, Window window) {
     XWindowAttributes attributes;
