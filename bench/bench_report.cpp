@@ -10,41 +10,45 @@ namespace {
 
 static_assert(ShowLoanSummary && ShowAmortization, "benchmark the full report");
 
-void BM_ReportPayment(benchmark::State& state) {
+// Runs one writer for a term of state.range(0) months.
+template <typename Writer> void BM_Report(benchmark::State& state, Writer write) {
     const int months = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        ReportPayment(250000, 6.5, months);
+        write(months);
         benchmark::DoNotOptimize(ReportHtml.data());
     }
     state.counters["report_chars"] = static_cast<double>(ReportHtml.length());
 }
 
-void BM_ReportPrincipal(benchmark::State& state) {
-    const int months = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        ReportPrincipal(1580, 6.5, months);
-        benchmark::DoNotOptimize(ReportHtml.data());
-    }
-    state.counters["report_chars"] = static_cast<double>(ReportHtml.length());
+void Payment(int months) {
+    ReportPayment(250000, 6.5, months);
 }
 
-// Loan amounts chosen so that the term comes out at about the benchmarked months.
-void BM_ReportPeriods(benchmark::State& state) {
-    const int months = static_cast<int>(state.range(0));
+void Principal(int months) {
+    ReportPrincipal(1580, 6.5, months);
+}
+
+// A loan amount for which the term comes out at about the given months.
+void Periods(int months) {
     const double payment = 1580;
     const double monthlyRate = 0.065 / 12;
-    const double loan = 1580 * (1 - std::pow(1 + monthlyRate, -(months - 0.5))) / monthlyRate;
-    for (auto _ : state) {
-        ReportPeriods(payment, loan, 6.5);
-        benchmark::DoNotOptimize(ReportHtml.data());
-    }
-    state.counters["report_chars"] = static_cast<double>(ReportHtml.length());
+    const double loan = payment * (1 - std::pow(1 + monthlyRate, -(months - 0.5))) / monthlyRate;
+    ReportPeriods(payment, loan, 6.5);
 }
 
 } // namespace
 
-BENCHMARK(BM_ReportPayment)->Arg(360)->Arg(MaxScheduleMonths)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReportPrincipal)->Arg(360)->Arg(MaxScheduleMonths)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReportPeriods)->Arg(360)->Arg(MaxScheduleMonths)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Report, ReportPayment, Payment)
+    ->Arg(360)
+    ->Arg(MaxScheduleMonths)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Report, ReportPrincipal, Principal)
+    ->Arg(360)
+    ->Arg(MaxScheduleMonths)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Report, ReportPeriods, Periods)
+    ->Arg(360)
+    ->Arg(MaxScheduleMonths)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
