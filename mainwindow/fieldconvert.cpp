@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <string>
-#include <system_error>
+
+#if !defined(_WIN32)
+#include <locale.h>
+#endif
 
 namespace {
 
@@ -16,10 +21,6 @@ bool IsSpace(char c) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-bool IsHexDigit(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 // The start of a field's text, split into the parts that both conversions share.
@@ -67,93 +68,28 @@ long long AddDigit(long long count, char digit, long long cap) {
     return count >= cap ? cap : count * 10 + (digit - '0');
 }
 
-// std::from_chars leaves the value alone when a number is out of range, where atof gives
-// HUGE_VAL for a number too large and 0 for one too small. Tells the two apart from the
-// number's text (as matched by from_chars): the power of the base at its first
-// significant digit plus its exponent is positive only for a number too large.
-bool IsTooLarge(std::string_view number, bool hex) {
-    const long long cap = 1'000'000'000'000LL;
-    const int bitsPerDigit = hex ? 4 : 1;
-    const auto isMantissaDigit = [hex](char c) { return hex ? IsHexDigit(c) : IsDigit(c); };
-    size_t i = 0;
-    long long integerDigits = 0; // from the first significant one
-    while (i < number.size() && isMantissaDigit(number[i])) {
-        if (integerDigits > 0 || number[i] != '0') {
-            integerDigits = std::min(cap, integerDigits + 1);
-        }
-        ++i;
-    }
-    long long leadingZeros = 0; // after the point, before the first significant digit
-    bool significantFraction = false;
-    if (i < number.size() && number[i] == '.') {
-        ++i;
-        while (i < number.size() && isMantissaDigit(number[i])) {
-            if (!significantFraction && number[i] == '0') {
-                leadingZeros = std::min(cap, leadingZeros + 1);
-            } else {
-                significantFraction = true;
-            }
-            ++i;
-        }
-    }
-    long long exponent = 0;
-    if (i < number.size() &&
-        (number[i] == 'e' || number[i] == 'E' || number[i] == 'p' || number[i] == 'P')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < number.size() && (number[i] == '+' || number[i] == '-')) {
-            negativeExponent = number[i] == '-';
-            ++i;
-        }
-        while (i < number.size() && IsDigit(number[i])) {
-            exponent = AddDigit(exponent, number[i], cap);
-            ++i;
-        }
-        if (negativeExponent) {
-            exponent = -exponent;
-        }
-    }
-    const long long scale =
-        integerDigits > 0 ? (integerDigits - 1) * bitsPerDigit : -(leadingZeros + 1) * bitsPerDigit;
-    return scale + exponent > 0;
+// strtod in the C locale, whatever locale the process runs in: the decimal point is the
+// period, and out-of-range numbers give HUGE_VAL or 0 as atof gives them.
+double CLocaleStrtod(const char* text) {
+#if defined(_WIN32)
+    static const _locale_t cLocale = _create_locale(LC_NUMERIC, "C");
+    return _strtod_l(text, nullptr, cLocale);
+#else
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
+    const locale_t previous = uselocale(cLocale);
+    const double value = std::strtod(text, nullptr);
+    uselocale(previous);
+    return value;
+#endif
 }
 
-// Reads a number without sign the way strtod does in the C locale: decimal (with an
-// optional exponent), hexadecimal after "0x", infinity or not-a-number.
+// Reads a number without sign as strtod reads it. The sign and the white space before it
+// have been taken already: a second sign or more white space means no number.
 double UnsignedNumber(const std::string& text) {
-    if (text.empty() || text[0] == '+' || text[0] == '-') {
+    if (text.empty() || text[0] == '+' || text[0] == '-' || IsSpace(text[0])) {
         return 0.0;
     }
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const bool hexPrefix = text.size() > 2 && text[0] == '0' &&
-                           (text[1] == 'x' || text[1] == 'X') && text[2] != '+' && text[2] != '-';
-    if (hexPrefix) {
-        double value = 0.0;
-        const auto result = std::from_chars(begin + 2, end, value, std::chars_format::hex);
-        if (result.ptr != begin + 2) {
-            if (result.ec == std::errc::result_out_of_range) {
-                return IsTooLarge(
-                           std::string_view(begin + 2, static_cast<size_t>(result.ptr - begin - 2)),
-                           true)
-                           ? HUGE_VAL
-                           : 0.0;
-            }
-            return value;
-        }
-        // "0x" without hexadecimal digits is the number 0 followed by other text.
-    }
-    double value = 0.0;
-    const auto result = std::from_chars(begin, end, value, std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range) {
-        return IsTooLarge(std::string_view(begin, static_cast<size_t>(result.ptr - begin)), false)
-                   ? HUGE_VAL
-                   : 0.0;
-    }
-    if (result.ec != std::errc()) {
-        return 0.0;
-    }
-    return value;
+    return CLocaleStrtod(text.c_str());
 }
 
 std::string_view Utf8View(const wxScopedCharBuffer& buffer) {
