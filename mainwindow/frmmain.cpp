@@ -17,6 +17,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <initializer_list>
 #include <utility>
 
 const wxString AppName = "Ostrel Mortgage Loan Calculator";
@@ -168,7 +169,7 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     mainSizer->Add(HtmlWindow1, 1, wxALL | wxEXPAND, 0);
 
     SetSizer(mainSizer);
-    mainSizer->SetSizeHints(this);
+    FitWithEveryRow();
 
     // Bound only now that every control holds its first text, so no handler runs during
     // construction.
@@ -183,6 +184,32 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_CHOICE, &FrmMain::OnCaseChanged, this, ID_CHOICE_CASE);
 
     ChoiceCase->SetSelection(CasePayment);
+    UpdateCaseFields();
+    Centre(wxBOTH);
+    Bind(wxEVT_SHOW, &FrmMain::OnFirstShow, this);
+}
+
+void FrmMain::FitWithEveryRow() {
+    for (wxWindow* row : std::initializer_list<wxWindow*>{LblPayment, TxtPayment, LblLoanAmount,
+                                                          TxtLoanAmount, LblTerm}) {
+        row->Show();
+    }
+    InputSizer->Show(TermGrid, true);
+    // The fitted size becomes the minimum, and the frame takes it.
+    GetSizer()->SetSizeHints(this);
+}
+
+// Controls know their real sizes only once the window is realized, which GTK does when the
+// window is first shown; the fit made in the constructor is an estimate there. Fit again,
+// once, with every row, so that the frame has the size its layout asks for and the rows
+// that the case hides give their height to the results pane.
+void FrmMain::OnFirstShow(wxShowEvent& event) {
+    event.Skip();
+    if (!event.IsShown()) {
+        return;
+    }
+    Unbind(wxEVT_SHOW, &FrmMain::OnFirstShow, this);
+    FitWithEveryRow();
     UpdateCaseFields();
     Centre(wxBOTH);
 }

@@ -15,6 +15,7 @@ class wxCloseEvent;
 class wxCommandEvent;
 class wxFlexGridSizer;
 class wxHtmlWindow;
+class wxShowEvent;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -64,6 +65,10 @@ public:
     wxStaticText* LblResults = nullptr;
 
 private:
+    // Shows every input row and fits the frame to them: the fitted size becomes the frame's
+    // size and its minimum.
+    void FitWithEveryRow();
+    void OnFirstShow(wxShowEvent& event);
     void OnCalculate(wxCommandEvent& event);
     void OnMonthsChanged(wxCommandEvent& event);
     void OnYearsChanged(wxCommandEvent& event);

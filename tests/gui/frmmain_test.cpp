@@ -232,8 +232,17 @@ TEST_F(FrmMainTest, IsFittedToItsContentAndCentred) {
     // The frame's size is the fitted one, which is also its minimum; the results pane
     // keeps at least its 480 x 200.
     EXPECT_EQ(frame_->GetMinSize(), frame_->GetSize());
-    // The client area is exactly what the sizer tree needs, and nothing smaller is allowed.
-    EXPECT_EQ(frame_->GetClientSize(), frame_->GetSizer()->GetMinSize());
+    // The client area is exactly what the sizer tree needs with every input row shown, and
+    // nothing smaller is allowed. The hidden Monthly Payment row's height went to the pane.
+    const wxSize hiddenRowLayout = frame_->GetSizer()->GetMinSize();
+    frame_->LblPayment->Show();
+    frame_->TxtPayment->Show();
+    const wxSize everyRowLayout = frame_->GetSizer()->GetMinSize();
+    frame_->UpdateCaseFields();
+    EXPECT_EQ(frame_->GetClientSize(), everyRowLayout);
+    EXPECT_GT(everyRowLayout.GetHeight(), hiddenRowLayout.GetHeight());
+    EXPECT_EQ(frame_->HtmlWindow1->GetSize().GetHeight(),
+              200 + everyRowLayout.GetHeight() - hiddenRowLayout.GetHeight());
     const wxSize fitted = frame_->GetSize();
     frame_->SetSize(wxSize(100, 100));
     EXPECT_EQ(frame_->GetSize(), fitted);
@@ -244,9 +253,7 @@ TEST_F(FrmMainTest, IsFittedToItsContentAndCentred) {
     const wxRect area = wxDisplay(frame_).GetClientArea();
     const wxRect rect = frame_->GetScreenRect();
     EXPECT_NEAR(rect.GetLeft() + rect.GetWidth() / 2, area.GetLeft() + area.GetWidth() / 2, 2);
-    // Vertically within a few pixels: GTK settles the height (menu bar, status bar) only
-    // once the window is mapped, after it was centred.
-    EXPECT_NEAR(rect.GetTop() + rect.GetHeight() / 2, area.GetTop() + area.GetHeight() / 2, 24);
+    EXPECT_NEAR(rect.GetTop() + rect.GetHeight() / 2, area.GetTop() + area.GetHeight() / 2, 2);
 
     // Enlarging gives the extra height to the results pane; the fields keep their width.
     const wxSize paneBefore = frame_->HtmlWindow1->GetSize();
