@@ -9,6 +9,7 @@
 #include <wx/choice.h>
 #include <wx/font.h>
 #include <wx/html/htmlwin.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
@@ -17,6 +18,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <cstdio>
 #include <initializer_list>
 #include <utility>
 
@@ -65,6 +67,10 @@ const char* const FarewellMessage =
     "Additionally the online edition can provide detailed information \n"
     "about mortgage calculation, produce amortization tables and draw charts.";
 
+const char* const HelpFailedCaption = "Help";
+const char* const HelpFailedFormat =
+    "The help page could not be opened in a web browser.\n\nYou can open it by hand at:\n%s";
+
 const char* const AboutVersion = "1.0";
 const char* const AboutCopyright = "Copyright (C) 2026 Ostrel Software";
 
@@ -73,10 +79,22 @@ const char* const AboutCopyright = "Copyright (C) 2026 Ostrel Software";
 constexpr int CasePayment = 0;
 constexpr int CasePrincipal = 1;
 
+// Hands an address to the user's browser without waiting for it. The toolkit reports a
+// failure through its log, which a GUI program shows as a modal box of the toolkit's own (at
+// closing, one that keeps the program running until it is answered): its words go to
+// standard error instead, and the caller decides what the user sees.
+bool LaunchBrowser(const wxString& address) {
+    wxLogStderr toStandardError;
+    wxLog* const previous = wxLog::SetActiveTarget(&toStandardError);
+    const bool opened = wxLaunchDefaultBrowser(address, 0);
+    wxLog::SetActiveTarget(previous);
+    return opened;
+}
+
 } // namespace
 
 FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
-    : launchBrowser_([](const wxString& address) { wxLaunchDefaultBrowser(address, 0); }),
+    : launchBrowser_(LaunchBrowser),
       showAboutBox_([](const wxAboutDialogInfo& info) { wxAboutBox(info); }) {
     Create(parent, id, AppName, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "id");
     SetClientSize(490, 500);
@@ -284,7 +302,12 @@ void FrmMain::OnCaseChanged(wxCommandEvent&) {
 }
 
 void FrmMain::OnHelpContents(wxCommandEvent&) {
-    launchBrowser_(WebAddress(HelpPath));
+    const wxString address = WebAddress(HelpPath);
+    if (!launchBrowser_(address)) {
+        // Name the address, so that the user can open it by hand.
+        wxMessageBox(wxString::Format(HelpFailedFormat, address), HelpFailedCaption,
+                     wxOK | wxICON_WARNING | wxCENTRE, this);
+    }
 }
 
 void FrmMain::OnAbout(wxCommandEvent&) {
@@ -304,7 +327,13 @@ void FrmMain::OnExit(wxCommandEvent&) {
 // then the window goes (and with it the program).
 void FrmMain::OnClose(wxCloseEvent&) {
     wxMessageBox(FarewellMessage, FarewellCaption, wxOK | wxCENTRE, nullptr);
-    launchBrowser_(WebAddress(OnlineEditionPath));
+    // No question after the farewell: a browser that cannot be started is only reported on
+    // standard error, and the program ends all the same.
+    const wxString address = WebAddress(OnlineEditionPath);
+    if (!launchBrowser_(address)) {
+        std::fprintf(stderr, "ostrel-loancalc: could not open %s in a web browser\n",
+                     static_cast<const char*>(address.utf8_str()));
+    }
     Destroy();
 }
 

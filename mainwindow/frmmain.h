@@ -24,8 +24,8 @@ extern const wxString AppName;
 
 class FrmMain : public wxFrame {
 public:
-    // Hands an address to the user's web browser.
-    using BrowserLauncher = std::function<void(const wxString& address)>;
+    // Hands an address to the user's web browser; false when no browser could be started.
+    using BrowserLauncher = std::function<bool(const wxString& address)>;
     // Shows the about box.
     using AboutBoxShower = std::function<void(const wxAboutDialogInfo& info)>;
 
@@ -33,8 +33,8 @@ public:
     FrmMain(wxWindow* parent, wxWindowID id);
 
     // Replace how addresses are opened and how the about box is shown (tests do, so
-    // that no browser starts and no dialog appears). By default wxLaunchDefaultBrowser
-    // and wxAboutBox.
+    // that no browser starts and no dialog appears). By default wxLaunchDefaultBrowser,
+    // with the toolkit's own failure messages sent to standard error, and wxAboutBox.
     void SetBrowserLauncher(BrowserLauncher launcher);
     void SetAboutBoxShower(AboutBoxShower shower);
 

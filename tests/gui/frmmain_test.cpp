@@ -124,6 +124,7 @@ protected:
             addresses_.push_back(address);
             steps_.push_back(wxTheApp->IsScheduledForDestruction(frame_) ? "browser after destroy"
                                                                          : "browser");
+            return browserStarts_;
         });
         frame_->SetAboutBoxShower(
             [this](const wxAboutDialogInfo& info) { aboutBoxes_.push_back(info); });
@@ -180,6 +181,7 @@ protected:
     FrmMain* frame_ = nullptr;
     wxWeakRef<FrmMain> alive_;
     std::vector<wxString> addresses_;
+    bool browserStarts_ = true; // what the stand-in launcher answers
     std::vector<std::string> steps_;
     std::vector<wxAboutDialogInfo> aboutBoxes_;
 };
@@ -367,6 +369,25 @@ TEST_F(FrmMainTest, ShowsTheRowsOfEachCaseAndKeepsItsSize) {
     }
 }
 
+TEST_F(FrmMainTest, TermFieldsStandSideBySideEachUnderItsLabel) {
+    const wxRect monthsLabel = frame_->LblMonths->GetRect();
+    const wxRect yearsLabel = frame_->LblYears->GetRect();
+    const wxRect months = frame_->TxtMonths->GetRect();
+    const wxRect years = frame_->TxtYears->GetRect();
+    // Months on the left, Years on the right, in one row of labels and one of fields.
+    EXPECT_EQ(monthsLabel.GetTop(), yearsLabel.GetTop());
+    EXPECT_EQ(months.GetTop(), years.GetTop());
+    EXPECT_GT(years.GetLeft(), months.GetRight());
+    EXPECT_GT(yearsLabel.GetLeft(), monthsLabel.GetRight());
+    // Each label directly above its own field, in the same column.
+    EXPECT_EQ(monthsLabel.GetLeft(), months.GetLeft());
+    EXPECT_EQ(yearsLabel.GetLeft(), years.GetLeft());
+    EXPECT_LT(monthsLabel.GetBottom(), months.GetTop());
+    EXPECT_LT(yearsLabel.GetBottom(), years.GetTop());
+    // The term grid sits under the "Term" caption.
+    EXPECT_LT(frame_->LblTerm->GetRect().GetBottom(), monthsLabel.GetTop());
+}
+
 struct TermEdit {
     bool months; // which field is typed into: Months, or else Years
     const char* typed;
@@ -504,6 +525,25 @@ TEST_F(FrmMainTest, CalculateShowsTheReportOfTheSelectedCase) {
     EXPECT_TRUE(addresses_.empty());
 }
 
+TEST_F(FrmMainTest, CalculateInThePeriodsCaseWritesNoTermField) {
+    ChooseCase(2);
+    frame_->TxtMonths->ChangeValue("7");
+    frame_->TxtYears->ChangeValue("3.5");
+    int termEvents = 0;
+    for (wxTextCtrl* field : {frame_->TxtMonths, frame_->TxtYears}) {
+        field->Bind(wxEVT_TEXT, [&](wxCommandEvent& event) {
+            ++termEvents;
+            event.Skip();
+        });
+    }
+    Click(frame_->BtnCalc);
+    // The report has the solved 58 months; the hidden term fields keep what they held.
+    ASSERT_TRUE(ReportHtml.Contains("<td>58</td>")) << ReportHtml;
+    EXPECT_EQ(frame_->TxtMonths->GetValue(), "7");
+    EXPECT_EQ(frame_->TxtYears->GetValue(), "3.5");
+    EXPECT_EQ(termEvents, 0);
+}
+
 TEST_F(FrmMainTest, CalculateWithTheFirstTextsShowsTheKnownPayment) {
     Click(frame_->BtnCalc);
     // 100000 at 6 % a year over 60 months: the textbook payment.
@@ -545,6 +585,29 @@ TEST_F(FrmMainTest, HelpOpensTheHelpPageAndLeavesTheWindowAsItWas) {
     EXPECT_EQ(frame_->HtmlWindow1->ToText(), "");
 }
 
+TEST_F(FrmMainTest, HelpThatCannotStartABrowserNamesTheAddressOnce) {
+    browserStarts_ = false;
+    for (const Trigger trigger : {Trigger::Button, Trigger::Menu}) {
+        SCOPED_TRACE(trigger == Trigger::Button ? "button" : "menu");
+        addresses_.clear();
+        dialogs_.seen.clear();
+        if (trigger == Trigger::Button) {
+            Click(frame_->BtnHelp);
+        } else {
+            ASSERT_TRUE(ChooseMenu("Help", "Contents.."));
+        }
+        EXPECT_EQ(addresses_, std::vector<wxString>{HelpAddress});
+        // One message of the program's own, which gives the address to open by hand.
+        ASSERT_EQ(dialogs_.seen.size(), 1u);
+        EXPECT_TRUE(dialogs_.seen.front().isMessageBox);
+        EXPECT_TRUE(dialogs_.seen.front().message.Contains(HelpAddress))
+            << dialogs_.seen.front().message;
+        EXPECT_EQ(dialogs_.seen.front().caption, "Help");
+    }
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame_));
+    EXPECT_TRUE(frame_->IsShown());
+}
+
 TEST_F(FrmMainTest, AboutShowsNameVersionHostAndCopyright) {
     ASSERT_TRUE(ChooseMenu("Help", "About..."));
     ASSERT_EQ(aboutBoxes_.size(), 1u);
@@ -578,6 +641,7 @@ struct CloseCase {
     CloseRoute route;
     int reply; // how the farewell message is dismissed
     const char* name;
+    bool browserStarts = true;
 };
 
 void PrintTo(const CloseCase& c, std::ostream* out) {
@@ -589,6 +653,7 @@ class FrmMainCloseTest : public FrmMainTest, public testing::WithParamInterface<
 TEST_P(FrmMainCloseTest, SaysFarewellOpensTheOnlineEditionThenGoes) {
     const CloseCase& c = GetParam();
     dialogs_.reply = c.reply;
+    browserStarts_ = c.browserStarts;
     switch (c.route) {
     case CloseRoute::ExitMenu:
         ASSERT_TRUE(ChooseMenu("File", "Exit"));
@@ -611,7 +676,8 @@ TEST_P(FrmMainCloseTest, SaysFarewellOpensTheOnlineEditionThenGoes) {
     EXPECT_TRUE(box.style & wxICON_INFORMATION);
 
     EXPECT_EQ(addresses_, std::vector<wxString>{OnlineEditionAddress});
-    // The message, then the browser while the window still stands, then the window goes.
+    // The message, then the browser while the window still stands, then the window goes;
+    // a browser that does not start brings no further dialog.
     EXPECT_EQ(steps_, (std::vector<std::string>{"message", "browser"}));
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame_));
     ProcessPending();
@@ -624,7 +690,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{CloseRoute::ExitMenu, wxID_CANCEL, "ExitMenuEscape"},
                     CloseCase{CloseRoute::CloseRequest, wxID_OK, "CloseRequestOk"},
                     CloseCase{CloseRoute::CloseRequest, wxID_CANCEL, "CloseRequestEscape"},
-                    CloseCase{CloseRoute::ForcedClose, wxID_OK, "ForcedCloseOk"}),
+                    CloseCase{CloseRoute::ForcedClose, wxID_OK, "ForcedCloseOk"},
+                    CloseCase{CloseRoute::ExitMenu, wxID_OK, "ExitMenuWithoutBrowser", false},
+                    CloseCase{CloseRoute::CloseRequest, wxID_CANCEL, "CloseRequestWithoutBrowser",
+                              false}),
     [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrmMainTest, UsesThePeriodUnderACommaDecimalLocale) {
