@@ -11,8 +11,9 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
-  # packaging checks
-  dpkg-dev file desktop-file-utils appstream
+  # packaging checks: the package checker, the manual page's renderers, and the
+  # parser of the machine-readable copyright format
+  dpkg-dev file desktop-file-utils appstream lintian groff-base man-db python3-debian
   # formatting
   clang-format
   # a locale whose decimal separator is a comma, for the window's locale tests

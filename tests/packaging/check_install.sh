@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks the installed tree: the program,
 # the desktop entry, the icons at every size and the AppStream metadata, validated by
-# the freedesktop tools.
+# the freedesktop tools; the manual page, which groff and man render without a warning;
+# the changelog, and the copyright file in Debian's machine-readable format, agreeing
+# with the program's version, about box and metadata.
 set -euo pipefail
 build=$1
 app_id=$2
+version=$3
 
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+stage="$tmp/stage"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 root="$stage/usr"
 
@@ -38,8 +42,59 @@ desktop-file-validate "$desktop" || { echo "desktop-file-validate failed"; fail=
 appstreamcli validate --no-net --explain "$root/share/metainfo/$app_id.metainfo.xml" || {
   echo "appstreamcli validate failed"; fail=1; }
 
+# gzip -9n: the header has no file name and no time stamp (flags 0, mtime 0) and says
+# "maximum compression" (extra flags 2), so the same source always gives the same bytes.
+# Header layout from RFC 1952: 1f 8b, method 08, flags, mtime (4 bytes), xfl, os 03 (Unix).
+expect_gzip9n() {
+  local header
+  header=$(od -An -tx1 -N10 "$root/$1" | tr -d ' \n')
+  [ "$header" = 1f8b0800000000000203 ] || { echo "NOT gzip -9n: $1 (header $header)"; fail=1; }
+}
+
+man_page=share/man/man1/ostrel-loancalc.1.gz
+expect_file "$man_page"
+if [ -f "$root/$man_page" ]; then
+  expect_gzip9n "$man_page"
+  warnings=$(zcat "$root/$man_page" | groff -man -ww -z 2>&1) || warnings+=" (groff failed)"
+  [ -z "$warnings" ] || { echo "groff warns about the manual page:"; echo "$warnings"; fail=1; }
+  rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/$man_page" 2>"$tmp/man.err") || {
+    echo "man -l failed"; fail=1; }
+  [ ! -s "$tmp/man.err" ] || { echo "man warns about the manual page:"; cat "$tmp/man.err"; fail=1; }
+  for heading in NAME SYNOPSIS DESCRIPTION FILES 'EXIT STATUS' 'SEE ALSO'; do
+    grep -qx "$heading" <<<"$rendered" || { echo "manual page: no $heading section"; fail=1; }
+  done
+  grep -q "^ostrel-loancalc $version " <<<"$rendered" || {
+    echo "manual page: footer does not name version $version"; fail=1; }
+  # The NAME line as whatis and apropos read it.
+  whatis=$(lexgrog "$root/$man_page") || { echo "lexgrog cannot read the NAME section"; fail=1; }
+  echo "whatis: $whatis"
+  grep -q ': "ostrel-loancalc - [^"]\+"$' <<<"$whatis" || { echo "manual page: bad NAME line"; fail=1; }
+fi
+
+docdir=share/doc/ostrel-loancalc
+expect_file "$docdir/changelog.gz"
+if [ -f "$root/$docdir/changelog.gz" ]; then
+  expect_gzip9n "$docdir/changelog.gz"
+  latest=$(zcat "$root/$docdir/changelog.gz" | dpkg-parsechangelog -l - -S Version) || latest="?"
+  [ "$latest" = "$version" ] || { echo "changelog: latest entry is $latest, not $version"; fail=1; }
+fi
+
+# The copyright file names the holder that the about box names and the licence that the
+# AppStream metadata states. The about box's text is read from the installed program.
+expect_file "$docdir/copyright"
+if [ -f "$root/$docdir/copyright" ]; then
+  about=$(grep -a -o -m 1 'Copyright (C) [[:print:]]*' "$root/bin/ostrel-loancalc" | head -n 1) ||
+    about="(none in the program)"
+  licence=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' \
+    "$root/share/metainfo/$app_id.metainfo.xml")
+  echo "about box: $about; AppStream licence: $licence"
+  # Debian's own python3, which python3-debian belongs to, whatever python3 PATH finds first.
+  /usr/bin/python3 "$(dirname "$0")/check_copyright.py" "$root/$docdir/copyright" \
+    "${about#Copyright (C) }" "$licence" || fail=1
+fi
+
 unexpected=$(cd "$stage" && find . -type f | sort | grep -v -E \
-  "^\./usr/(bin/ostrel-loancalc|share/applications/$app_id\.desktop|share/metainfo/$app_id\.metainfo\.xml|share/icons/hicolor/[^/]+/apps/$app_id\.(png|svg))$" || true)
+  "^\./usr/(bin/ostrel-loancalc|share/applications/$app_id\.desktop|share/metainfo/$app_id\.metainfo\.xml|share/icons/hicolor/[^/]+/apps/$app_id\.(png|svg)|$man_page|$docdir/(copyright|changelog\.gz))$" || true)
 if [ -n "$unexpected" ]; then
   echo "UNEXPECTED FILES:"; echo "$unexpected"; fail=1
 fi
