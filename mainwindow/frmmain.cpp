@@ -75,9 +75,10 @@ const char* const AboutVersion = "1.0";
 const char* const AboutCopyright = "Copyright (C) 2026 Ostrel Software";
 
 // Calculation cases: the index of the selected item of the case choice. Any index but
-// these two (including none selected) is the Periods case.
+// these three (index 2, or none selected) is the Periods case.
 constexpr int CasePayment = 0;
 constexpr int CasePrincipal = 1;
+constexpr int CaseRate = 3;
 
 // Hands an address to the user's browser without waiting for it. The toolkit reports a
 // failure through its log, which a GUI program shows as a modal box of the toolkit's own (at
@@ -130,6 +131,8 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
         "annual rate?",
         "Periods: How many months/years should I pay X loan at Y annual rate with Z monthly "
         "payments?",
+        "Rate: What annual interest rate am I paying if X loan costs Y each month during Z "
+        "months/years?",
     };
     ChoiceCase = new wxChoice(this, ID_CHOICE_CASE, wxDefaultPosition, wxDefaultSize,
                               WXSIZEOF(caseItems), caseItems, 0, wxDefaultValidator, "choice");
@@ -208,8 +211,8 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
 }
 
 void FrmMain::FitWithEveryRow() {
-    for (wxWindow* row : std::initializer_list<wxWindow*>{LblPayment, TxtPayment, LblLoanAmount,
-                                                          TxtLoanAmount, LblTerm}) {
+    for (wxWindow* row : std::initializer_list<wxWindow*>{
+             LblPayment, TxtPayment, LblLoanAmount, TxtLoanAmount, LblRate, TxtRate, LblTerm}) {
         row->Show();
     }
     InputSizer->Show(TermGrid, true);
@@ -244,14 +247,15 @@ void FrmMain::UpdateCaseFields() {
     const int calcCase = ChoiceCase->GetSelection();
     const bool payment = calcCase == CasePayment;
     const bool principal = calcCase == CasePrincipal;
-    const bool periods = !payment && !principal;
+    const bool rate = calcCase == CaseRate;
+    const bool periods = !payment && !principal && !rate;
 
     LblPayment->Show(!payment);
     TxtPayment->Show(!payment);
     LblLoanAmount->Show(!principal);
     TxtLoanAmount->Show(!principal);
-    LblRate->Show(true);
-    TxtRate->Show(true);
+    LblRate->Show(!rate);
+    TxtRate->Show(!rate);
     LblTerm->Show(!periods);
     // The grid's item shows or hides its four windows together.
     InputSizer->Show(TermGrid, !periods, periods);
@@ -273,6 +277,13 @@ void FrmMain::OnCalculate(wxCommandEvent&) {
         const double rate = NumberFromText(TxtRate->GetValue());
         const double payment = NumberFromText(TxtPayment->GetValue());
         ReportPrincipal(payment, rate, months);
+        break;
+    }
+    case CaseRate: {
+        const int months = MonthsFromText(TxtMonths->GetValue());
+        const double loanAmount = NumberFromText(TxtLoanAmount->GetValue());
+        const double payment = NumberFromText(TxtPayment->GetValue());
+        ReportRate(payment, loanAmount, months);
         break;
     }
     default: {

@@ -190,7 +190,7 @@ TEST_F(FrmMainTest, OpensInThePaymentCaseWithItsFirstTexts) {
     EXPECT_EQ(frame_->GetTitle(), "Ostrel Mortgage Loan Calculator");
     EXPECT_EQ(frame_->GetTitle(), AppName);
     EXPECT_EQ(frame_->ChoiceCase->GetSelection(), 0);
-    ASSERT_EQ(frame_->ChoiceCase->GetCount(), 3u);
+    ASSERT_EQ(frame_->ChoiceCase->GetCount(), 4u);
     EXPECT_EQ(frame_->ChoiceCase->GetString(0),
               "Payment: What is monthly payment if I take X loan on Y rate during Z months/years?");
     EXPECT_EQ(frame_->ChoiceCase->GetString(1),
@@ -199,6 +199,9 @@ TEST_F(FrmMainTest, OpensInThePaymentCaseWithItsFirstTexts) {
     EXPECT_EQ(frame_->ChoiceCase->GetString(2),
               "Periods: How many months/years should I pay X loan at Y annual rate with Z "
               "monthly payments?");
+    EXPECT_EQ(frame_->ChoiceCase->GetString(3),
+              "Rate: What annual interest rate am I paying if X loan costs Y each month during Z "
+              "months/years?");
 
     EXPECT_FALSE(frame_->LblPayment->IsShown());
     EXPECT_FALSE(frame_->TxtPayment->IsShown());
@@ -324,6 +327,7 @@ struct CaseRows {
     int selection;
     bool payment;
     bool loanAmount;
+    bool rate;
     bool term;
 };
 
@@ -331,12 +335,15 @@ TEST_F(FrmMainTest, ShowsTheRowsOfEachCaseAndKeepsItsSize) {
     const wxSize size = frame_->GetSize();
     const int paymentPaneHeight = frame_->HtmlWindow1->GetSize().GetHeight();
     const CaseRows steps[] = {
-        {1, true, false, true},  // Principal
-        {2, true, true, false},  // Periods
-        {0, false, true, true},  // Payment again: the first layout
-        {2, true, true, false},  //
-        {-1, true, true, false}, // no case selected counts as Periods
-        {1, true, false, true},  //
+        {1, true, false, true, true},  // Principal
+        {2, true, true, true, false},  // Periods
+        {0, false, true, true, true},  // Payment again: the first layout
+        {2, true, true, true, false},  //
+        {-1, true, true, true, false}, // no case selected counts as Periods
+        {3, true, true, false, true},  // Rate
+        {1, true, false, true, true},  //
+        {3, true, true, false, true},  //
+        {0, false, true, true, true},  //
     };
     for (const CaseRows& step : steps) {
         SCOPED_TRACE(testing::Message() << "case " << step.selection);
@@ -346,8 +353,8 @@ TEST_F(FrmMainTest, ShowsTheRowsOfEachCaseAndKeepsItsSize) {
         EXPECT_EQ(frame_->TxtPayment->IsShown(), step.payment);
         EXPECT_EQ(frame_->LblLoanAmount->IsShown(), step.loanAmount);
         EXPECT_EQ(frame_->TxtLoanAmount->IsShown(), step.loanAmount);
-        EXPECT_TRUE(frame_->LblRate->IsShown());
-        EXPECT_TRUE(frame_->TxtRate->IsShown());
+        EXPECT_EQ(frame_->LblRate->IsShown(), step.rate);
+        EXPECT_EQ(frame_->TxtRate->IsShown(), step.rate);
         EXPECT_EQ(frame_->LblTerm->IsShown(), step.term);
         EXPECT_EQ(frame_->InputSizer->IsShown(frame_->TermGrid), step.term);
         for (wxWindow* termWindow : std::initializer_list<wxWindow*>{
@@ -355,8 +362,8 @@ TEST_F(FrmMainTest, ShowsTheRowsOfEachCaseAndKeepsItsSize) {
             EXPECT_EQ(termWindow->IsShown(), step.term) << termWindow->GetName();
         }
         EXPECT_EQ(frame_->GetSize(), size);
-        // The rows that a case hides give their height to the results pane; Payment and
-        // Principal show the same number of rows.
+        // The rows that a case hides give their height to the results pane; Payment,
+        // Principal and Rate show the same number of rows.
         const int paneHeight = frame_->HtmlWindow1->GetSize().GetHeight();
         if (step.term) {
             EXPECT_EQ(paneHeight, paymentPaneHeight);
@@ -364,8 +371,10 @@ TEST_F(FrmMainTest, ShowsTheRowsOfEachCaseAndKeepsItsSize) {
             EXPECT_GT(paneHeight, paymentPaneHeight);
         }
         // The laid-out rows follow each other top to bottom, without overlap.
-        EXPECT_GT(frame_->TxtRate->GetPosition().y, frame_->LblRate->GetPosition().y);
-        EXPECT_LT(frame_->TxtRate->GetRect().GetBottom(), frame_->HtmlWindow1->GetPosition().y);
+        wxStaticText* label = step.rate ? frame_->LblRate : frame_->LblPayment;
+        wxTextCtrl* field = step.rate ? frame_->TxtRate : frame_->TxtPayment;
+        EXPECT_GT(field->GetPosition().y, label->GetPosition().y);
+        EXPECT_LT(field->GetRect().GetBottom(), frame_->HtmlWindow1->GetPosition().y);
     }
 }
 
@@ -490,6 +499,13 @@ TEST_F(FrmMainTest, CalculateShowsTheReportOfTheSelectedCase) {
          0,
          {{&FrmMain::TxtMonths, "99999999999"}},
          [] { ReportPayment(100000, 6, INT_MAX); }},
+        {"Rate, first texts", 3, {}, [] { ReportRate(2000, 100000, 60); }},
+        {"Rate reads no rate field and takes the term in years",
+         3,
+         {{&FrmMain::TxtPayment, "1,933.28"},
+          {&FrmMain::TxtRate, "abc"},
+          {&FrmMain::TxtYears, "5"}},
+         [] { ReportRate(1933.28, 100000, 60); }},
     };
     for (const Trigger trigger : {Trigger::Button, Trigger::Menu}) {
         for (const CalculateCase& c : cases) {
