@@ -4,9 +4,11 @@
 
 #include <wx/frame.h>
 #include <wx/string.h>
+#include <wx/weakref.h>
 
 #include <functional>
 
+class ScheduleFrame;
 class wxAboutDialogInfo;
 class wxBoxSizer;
 class wxButton;
@@ -62,9 +64,13 @@ public:
     wxStaticText* LblTerm = nullptr;
     wxStaticText* LblLoanAmount = nullptr;
     wxStaticText* LblResults = nullptr;
+    // The Amortization Schedule window while it is open (a child of this frame, which
+    // owns it); null before it is first asked for and after it is closed.
+    wxWeakRef<ScheduleFrame> ScheduleWindow;
 
 private:
     void OnCalculate(wxCommandEvent& event);
+    void OnSchedule(wxCommandEvent& event);
     void OnMonthsChanged(wxCommandEvent& event);
     void OnYearsChanged(wxCommandEvent& event);
     void OnCaseChanged(wxCommandEvent& event);
