@@ -301,7 +301,10 @@ void ScheduleFrame::Recalculate() {
 
     ChartData data;
     data.balance = BalanceCurve(schedule_);
-    if (anyExtra) {
+    // The plain schedule beside it when the extras change anything (a one-off payment
+    // after the last month changes nothing).
+    if (schedule_.rows.size() != plain_.rows.size() ||
+        schedule_.totalInterest != plain_.totalInterest) {
         data.plainBalance = BalanceCurve(plain_);
     }
     for (const ScheduleRow& year : YearlyRows(schedule_.rows)) {
