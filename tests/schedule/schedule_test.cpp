@@ -115,13 +115,13 @@ const LoanExample Loans[] = {
      {},
      2,
      {{1, 60000, 60000, 0, 0, 0, 40000}, {2, 40000, 40000, 0, 0, 0, 0}}},
-    // 1002.00 at 0.25 % a month is 2.505 dollars: a half cent, rounded up. (In doubles
-    // 0.03 / 12 is just below 0.0025 and the product would round down to 250.)
+    // 1092.40 at 1.25 % a month is 13.655 dollars: a half cent, rounded up. (In doubles
+    // 0.15 / 12 is just below 0.0125 and the product comes to 1365.4999999999998 cents.)
     {"a half cent of interest rounds away from zero",
-     {100200, 0.03, 20000, 6},
+     {109240, 0.15, 20000, 6},
      {},
      6,
-     {{1, 20000, 19749, 251, 0, 251, 80451}, {6, 960, 958, 2, 0, 760, 0}}},
+     {{1, 20000, 18634, 1366, 0, 1366, 90606}, {6, 13881, 13710, 171, 0, 4641, 0}}},
 };
 
 class ScheduleOfLoan : public testing::TestWithParam<LoanExample> {};
