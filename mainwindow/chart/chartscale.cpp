@@ -43,7 +43,7 @@ AxisTicks MakeTicks(double first, int intervals, double step) {
 int DecimalsFor(double x) {
     double scaled = std::fabs(x);
     for (int decimals = 0; decimals < 7; ++decimals) {
-        if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * std::max(1.0, scaled)) {
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * scaled) {
             return decimals;
         }
         scaled *= 10.0;
