@@ -281,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
         NoScheduleCase{"NoMonths", 0, "months", "0", ScheduleStatus::NoMonths, true},
         NoScheduleCase{"NegativeMonths", 1, "months", "-12", ScheduleStatus::NoMonths, true},
         NoScheduleCase{"TooLongToList", 0, "months", "1201", ScheduleStatus::TooLong, true},
-        NoScheduleCase{"NotFinite", 0, "amount", "1e999", ScheduleStatus::NotFinite, true},
+        NoScheduleCase{"NotANumber", 0, "amount", "nan", ScheduleStatus::NotFinite, true},
+        NoScheduleCase{"Infinite", 0, "amount", "1e999", ScheduleStatus::TooLarge, true},
         // 400 a month does not beat the first month's 500 of interest; the Periods report
         // says so itself.
         NoScheduleCase{"NeverRepaid", 2, "payment", "400", ScheduleStatus::NeverRepaid, false}),
