@@ -171,8 +171,8 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     mainSizer->Add(topSizer, 0, wxEXPAND);
 
     Chart = new ScheduleChart(this);
-    Chart->SetMinSize(FromDIP(wxSize(300, 180)));
-    mainSizer->Add(Chart, 2, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(5));
+    Chart->SetMinSize(FromDIP(wxSize(300, 200)));
+    mainSizer->Add(Chart, 1, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(5));
 
     auto* rowsSizer = new wxBoxSizer(wxHORIZONTAL);
     RbMonthly = new wxRadioButton(this, ID_RB_MONTHLY, "Monthly rows", wxDefaultPosition,
@@ -184,7 +184,7 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
 
     List = new ScheduleList(this, ID_LIST);
     List->SetMinSize(FromDIP(wxSize(300, 120)));
-    mainSizer->Add(List, 3, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(5));
+    mainSizer->Add(List, 1, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(5));
 
     auto* buttonSizer = new wxBoxSizer(wxHORIZONTAL);
     BtnExport = new wxButton(this, ID_BTN_EXPORT, "Export CSV...");
