@@ -50,18 +50,20 @@ wxString SaveWithFileDialog(wxWindow* parent, const wxString& proposedName) {
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }
 
-// An extra amount as the user typed it: the program's own number rule. A negative amount,
-// one too large to be a number, or text without a digit is not an amount.
+// An extra amount as the user typed it, by the program's own number rule; an empty field
+// is 0. A negative amount, one too large to be a number, or text that does not start
+// with a number is not an amount.
 bool ReadAmount(const wxString& text, double& amount) {
     amount = NumberFromText(text);
-    const bool hasDigit =
-        std::any_of(text.begin(), text.end(), [](wxUniChar c) { return c >= '0' && c <= '9'; });
-    const bool blank = text.find_first_not_of(" \t") == wxString::npos;
-    if (blank) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == wxString::npos) {
         amount = 0;
         return true;
     }
-    if (!hasDigit || !std::isfinite(amount) || amount < 0) {
+    const wxUniChar lead = text[first];
+    const bool startsLikeNumber =
+        (lead >= '0' && lead <= '9') || lead == '+' || lead == '-' || lead == '.';
+    if ((amount == 0 && !startsLikeNumber) || !std::isfinite(amount) || amount < 0) {
         amount = 0;
         return false;
     }
@@ -198,9 +200,11 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     buttonSizer->Add(BtnClose, 0, wxALL, FromDIP(5));
     mainSizer->Add(buttonSizer, 0, wxALL | wxEXPAND, FromDIP(5));
 
-    SetSizer(mainSizer);
-    SetMinSize(FromDIP(wxSize(640, 560)));
-    SetSize(FromDIP(wxSize(900, 720)));
+    // Never smaller than the controls need; opened larger, for reading.
+    SetSizerAndFit(mainSizer);
+    wxSize size = GetMinSize();
+    size.IncTo(FromDIP(wxSize(900, 720)));
+    SetSize(size);
 
     // Escape closes the window; Ctrl+S and Ctrl+P export and print as the buttons do.
     wxAcceleratorEntry keys[] = {

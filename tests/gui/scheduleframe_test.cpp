@@ -29,6 +29,7 @@
 #include <wx/printdlg.h>
 #include <wx/prntbase.h>
 #include <wx/radiobut.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -210,6 +211,11 @@ TEST_P(ScheduleOpenTest, OpensTheSolvedLoanOfTheSelectedCase) {
     EXPECT_EQ(window->GetTitle(), "Amortization Schedule");
     EXPECT_EQ(window->GetParent(), frame_);
     EXPECT_TRUE(window->IsShown());
+    // Sized for reading, and never smaller than its controls need.
+    EXPECT_GE(window->GetSize().GetWidth(), 900);
+    EXPECT_GE(window->GetSize().GetHeight(), 720);
+    EXPECT_GE(window->GetClientSize().GetWidth(), window->GetSizer()->GetMinSize().GetWidth());
+    EXPECT_GE(window->GetClientSize().GetHeight(), window->GetSizer()->GetMinSize().GetHeight());
     EXPECT_EQ(Summary(window, LoanAmount), c.principal);
     EXPECT_EQ(Summary(window, MonthlyPayment), c.payment);
     EXPECT_EQ(Summary(window, Payments), wxString::Format("%d", c.months));
@@ -379,6 +385,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "Extras save 6 months and 2530.64 in interest.", false},
                     ExtrasCase{"Negative", "-200", "", "1", 60, "15996.84", "", true},
                     ExtrasCase{"NotANumber", "abc", "", "1", 60, "15996.84", "", true},
+                    ExtrasCase{"TextBeforeTheNumber", "about 200", "", "1", 60, "15996.84", "",
+                               true},
                     ExtrasCase{"TooLarge", "1e999", "", "1", 60, "15996.84", "", true},
                     ExtrasCase{"OneOffWithoutMonth", "", "10000", "0", 60, "15996.84", "", true},
                     ExtrasCase{"OneOffAfterTheEnd", "", "10000", "61", 60, "15996.84", "", true},
