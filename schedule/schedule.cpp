@@ -114,8 +114,8 @@ bool NotLess(const Wide& a, const Wide& b) {
 //
 // The rate counts as the decimal it was typed as (the shortest decimal of the double),
 // divided by 12 exactly, so half cents fall the way a lender working in decimals has them.
-// The double product alone would round some of them down: 3 % a year is stored just below
-// 0.03, and 200 cents at 0.25 % a month come to 0.4999... cents instead of 0.5.
+// The double product alone would round some of them down: 15 % a year is stored just below
+// 0.15, and 1092.40 at 1.25 % a month comes to 1365.4999999999998 cents instead of 1365.5.
 //
 // The double product gives the interest to within 0.05 cents (balance and interest are at
 // most MaxAmountCents < 2^47, the rate is within 2^-52 of the decimal), so it is rounded

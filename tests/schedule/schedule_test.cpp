@@ -47,8 +47,8 @@ void PrintTo(const LoanExample& loan, std::ostream* os) {
 }
 
 // Every expected number below comes from tests/schedule/reference_schedule.py, which
-// applies the same lender's rules with Python's exact Decimal arithmetic (the annual rate
-// as typed, / 12, ROUND_HALF_UP), for example:
+// applies the same lender's rules in Python's exact fractions (the annual rate as typed,
+// / 12, halves rounded away from zero), for example:
 //   python3 reference_schedule.py 10000000 0.06 59955 360
 // The regular payments are CalcPayment rounded to the cent, from the same formula in
 // Python: 100000 at 6 % over 360 months: 599.5505 -> 599.55.
