@@ -114,8 +114,8 @@ bool NotLess(const Wide& a, const Wide& b) {
 //
 // The rate counts as the decimal it was typed as (the shortest decimal of the double),
 // divided by 12 exactly, so half cents fall the way a lender working in decimals has them.
-// The double product alone would round some of them down: 3 % a year is stored just below
-// 0.03, and 200 cents at 0.25 % a month come to 0.4999... cents instead of 0.5.
+// The double product alone would round some of them down: 15 % a year is stored just below
+// 0.15, and 1092.40 at 1.25 % a month comes to 1365.4999999999998 cents instead of 1365.5.
 //
 // The double product gives the interest to within 0.05 cents (balance and interest are at
 // most MaxAmountCents < 2^47, the rate is within 2^-52 of the decimal), so it is rounded
@@ -331,12 +331,9 @@ namespace {
 
 // A typed amount as cents: NotFinite, `notPositive` for 0.00 or less, TooLarge beyond
 // MaxAmountCents.
-ScheduleStatus AmountCents(double amount, ScheduleStatus notPositive, Cents& cents) {
-    if (std::isnan(amount)) {
+ScheduleStatus TypedCents(double amount, ScheduleStatus notPositive, Cents& cents) {
+    if (!std::isfinite(amount)) {
         return ScheduleStatus::NotFinite;
-    }
-    if (std::isinf(amount)) {
-        return amount > 0 ? ScheduleStatus::TooLarge : notPositive;
     }
     cents = ToCents(amount);
     if (cents <= 0) {
@@ -344,6 +341,30 @@ ScheduleStatus AmountCents(double amount, ScheduleStatus notPositive, Cents& cen
     }
     return cents > MaxAmountCents ? ScheduleStatus::TooLarge : ScheduleStatus::Ok;
 }
+
+// A computed amount as cents: from finite inputs, a result that is not finite has
+// overflowed, so it is too large as well.
+ScheduleStatus ComputedCents(double amount, ScheduleStatus notPositive, Cents& cents) {
+    const ScheduleStatus status = TypedCents(amount, notPositive, cents);
+    return status == ScheduleStatus::NotFinite ? ScheduleStatus::TooLarge : status;
+}
+
+// The status of the first fault in the order BuildSchedule checks them, which is the
+// order of the enumeration: not finite, no loan, no payment, no months, rate, never
+// repaid, too long, too large.
+class FirstFault {
+public:
+    void Note(ScheduleStatus status) {
+        if (status != ScheduleStatus::Ok && (first_ == ScheduleStatus::Ok || status < first_)) {
+            first_ = status;
+        }
+    }
+    void NoteIf(bool fault, ScheduleStatus status) { Note(fault ? status : ScheduleStatus::Ok); }
+    ScheduleStatus Status() const { return first_; }
+
+private:
+    ScheduleStatus first_ = ScheduleStatus::Ok;
+};
 
 // Percent as a fraction, divided in decimal: 7.1 % is 0.071 exactly as typed, where
 // 7.1 / 100 in doubles would not be the double nearest 0.071.
@@ -374,80 +395,57 @@ double PercentToFraction(double percent) {
 SolvedLoan SolveLoan(LoanCase loanCase, const LoanInputs& inputs) {
     SolvedLoan solved;
     LoanTerms& terms = solved.terms;
-    auto result = [&solved](ScheduleStatus status) {
-        solved.status = status;
-        return solved;
-    };
-    if (!std::isfinite(inputs.annualRatePercent)) {
-        return result(ScheduleStatus::NotFinite);
-    }
+    FirstFault fault;
+    fault.NoteIf(!std::isfinite(inputs.annualRatePercent), ScheduleStatus::NotFinite);
     terms.annualRate = PercentToFraction(inputs.annualRatePercent);
     const double monthlyRate = MonthlyRate(terms.annualRate);
-    terms.months = inputs.months;
+    fault.NoteIf(monthlyRate <= -1.0, ScheduleStatus::RateTooLow);
 
-    ScheduleStatus status = ScheduleStatus::Ok;
+    // The typed inputs of the case, then the solved one.
+    if (loanCase != LoanCase::Principal) {
+        fault.Note(TypedCents(inputs.loanAmount, ScheduleStatus::NoLoan, terms.principal));
+    }
+    if (loanCase != LoanCase::Payment) {
+        fault.Note(TypedCents(inputs.payment, ScheduleStatus::NoPayment, terms.payment));
+    }
+    if (loanCase != LoanCase::Periods) {
+        terms.months = inputs.months;
+        fault.NoteIf(inputs.months < 1, ScheduleStatus::NoMonths);
+        fault.NoteIf(inputs.months > MaxListedMonths, ScheduleStatus::TooLong);
+    }
+    if (fault.Status() != ScheduleStatus::Ok) {
+        solved.status = fault.Status();
+        return solved;
+    }
+
     switch (loanCase) {
-    case LoanCase::Payment: {
-        if ((status = AmountCents(inputs.loanAmount, ScheduleStatus::NoLoan, terms.principal)) !=
-            ScheduleStatus::Ok) {
-            return result(status);
-        }
-        if (inputs.months < 1) {
-            return result(ScheduleStatus::NoMonths);
-        }
-        if (monthlyRate <= -1.0) {
-            return result(ScheduleStatus::RateTooLow);
-        }
-        if (inputs.months > MaxListedMonths) {
-            return result(ScheduleStatus::TooLong);
-        }
-        const double payment = CalcPayment(inputs.loanAmount, monthlyRate, inputs.months);
-        status = AmountCents(payment, ScheduleStatus::NoPayment, terms.payment);
-        return result(status);
-    }
-    case LoanCase::Principal: {
-        if ((status = AmountCents(inputs.payment, ScheduleStatus::NoPayment, terms.payment)) !=
-            ScheduleStatus::Ok) {
-            return result(status);
-        }
-        if (inputs.months < 1) {
-            return result(ScheduleStatus::NoMonths);
-        }
-        if (monthlyRate <= -1.0) {
-            return result(ScheduleStatus::RateTooLow);
-        }
-        if (inputs.months > MaxListedMonths) {
-            return result(ScheduleStatus::TooLong);
-        }
-        const double principal = CalcPrincipal(inputs.payment, monthlyRate, inputs.months);
-        status = AmountCents(principal, ScheduleStatus::NoLoan, terms.principal);
-        return result(status);
-    }
+    case LoanCase::Payment:
+        fault.Note(ComputedCents(CalcPayment(inputs.loanAmount, monthlyRate, terms.months),
+                                 ScheduleStatus::NoPayment, terms.payment));
+        break;
+    case LoanCase::Principal:
+        fault.Note(ComputedCents(CalcPrincipal(inputs.payment, monthlyRate, terms.months),
+                                 ScheduleStatus::NoLoan, terms.principal));
+        break;
     case LoanCase::Periods: {
-        terms.months = 0;
-        if ((status = AmountCents(inputs.loanAmount, ScheduleStatus::NoLoan, terms.principal)) !=
-                ScheduleStatus::Ok ||
-            (status = AmountCents(inputs.payment, ScheduleStatus::NoPayment, terms.payment)) !=
-                ScheduleStatus::Ok) {
-            return result(status);
-        }
-        if (monthlyRate <= -1.0) {
-            return result(ScheduleStatus::RateTooLow);
-        }
         const double estimate = CalcPeriods(inputs.payment, inputs.loanAmount, monthlyRate);
         if (!std::isfinite(estimate) || estimate < 0 || estimate > INT_MAX) {
-            return result(ScheduleStatus::NeverRepaid);
+            fault.Note(ScheduleStatus::NeverRepaid);
+            break;
         }
         // Rounded up; a part of a month below 10^-9 is the formula's rounding error, not a
         // month more (12.000000000000002 is 12).
         terms.months = std::max(1, static_cast<int>(std::ceil(estimate - 1e-9)));
         if (terms.months > MaxListedMonths) {
-            return result(ScheduleStatus::TooLong);
+            fault.Note(ScheduleStatus::TooLong);
+            break;
         }
-        const double payment = CalcPayment(inputs.loanAmount, monthlyRate, terms.months);
-        status = AmountCents(payment, ScheduleStatus::NoPayment, terms.payment);
-        return result(status);
+        // The adjusted payment: the level payment over the whole months.
+        fault.Note(ComputedCents(CalcPayment(inputs.loanAmount, monthlyRate, terms.months),
+                                 ScheduleStatus::NoPayment, terms.payment));
+        break;
     }
     }
-    return result(ScheduleStatus::NotFinite);
+    solved.status = fault.Status();
+    return solved;
 }

@@ -22,7 +22,7 @@ constexpr int MaxListedMonths = 1200;
 
 // Largest amount (loan, payment, extra, balance, one month's interest) the schedule
 // carries: 1,000,000,000,000.00. With at most MaxListedMonths rows, every sum of the
-// schedule (total paid, total interest, a year's payments) stays below 2.4e18 cents and
+// schedule (total paid, total interest, a year's payments) stays below 2.4e17 cents and
 // so fits in 64 bits, and every amount is exact as a double.
 constexpr Cents MaxAmountCents = 100'000'000'000'000;
 

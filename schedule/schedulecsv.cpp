@@ -105,6 +105,14 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view conten
         return Failure(EEXIST);
     }
 
+    // An earlier file keeps its permissions: a file only its owner may read stays so. Set
+    // before the first byte is written; where that fails the file has the default ones.
+    std::error_code noPermissions;
+    const fs::file_status earlier = fs::status(target, noPermissions);
+    if (fs::is_regular_file(earlier)) {
+        fs::permissions(temporary, earlier.permissions(), noPermissions);
+    }
+
     auto discard = [&temporary](auto error) {
         std::error_code ignored;
         fs::remove(temporary, ignored);

@@ -47,8 +47,8 @@ void PrintTo(const LoanExample& loan, std::ostream* os) {
 }
 
 // Every expected number below comes from tests/schedule/reference_schedule.py, which
-// applies the same lender's rules with Python's exact Decimal arithmetic (the annual rate
-// as typed, / 12, ROUND_HALF_UP), for example:
+// applies the same lender's rules in Python's exact fractions (the annual rate as typed,
+// / 12, halves rounded away from zero), for example:
 //   python3 reference_schedule.py 10000000 0.06 59955 360
 // The regular payments are CalcPayment rounded to the cent, from the same formula in
 // Python: 100000 at 6 % over 360 months: 599.5505 -> 599.55.
@@ -325,7 +325,31 @@ TEST(SolveLoan, GivesTheStatusOfInputsWithoutASchedule) {
         {"rate not a number", LoanCase::Payment, {0, 1000, NaN, 12}, ScheduleStatus::NotFinite},
         {"loan not a number", LoanCase::Payment, {0, NaN, 6, 12}, ScheduleStatus::NotFinite},
         {"payment not a number", LoanCase::Principal, {NaN, 0, 6, 12}, ScheduleStatus::NotFinite},
-        {"infinite loan", LoanCase::Payment, {0, Inf, 6, 12}, ScheduleStatus::TooLarge},
+        {"infinite loan", LoanCase::Payment, {0, Inf, 6, 12}, ScheduleStatus::NotFinite},
+        {"infinite payment", LoanCase::Periods, {-Inf, 100, 6, 0}, ScheduleStatus::NotFinite},
+        // The first fault in BuildSchedule's order: a missing term before a large loan, a
+        // loan before the payment.
+        {"too large and no months", LoanCase::Payment, {0, 2e12, 6, 0}, ScheduleStatus::NoMonths},
+        {"no loan and no payment", LoanCase::Periods, {0, 0, 6, 0}, ScheduleStatus::NoLoan},
+        // The unused field of a case does not matter.
+        {"payment case ignores the payment",
+         LoanCase::Payment,
+         {NaN, 1000, 6, 12},
+         ScheduleStatus::Ok},
+        {"periods case ignores the months",
+         LoanCase::Periods,
+         {100, 1000, 6, -3},
+         ScheduleStatus::Ok},
+        // 10^12 at 1000 % a month: the payment is beyond the largest amount.
+        {"computed payment too large",
+         LoanCase::Payment,
+         {0, 1e12, 12000, 12},
+         ScheduleStatus::TooLarge},
+        // A rate of 10^300 % overflows the formula to infinity.
+        {"computed payment infinite",
+         LoanCase::Payment,
+         {0, 1e12, 1e300, 12},
+         ScheduleStatus::TooLarge},
         {"no loan", LoanCase::Payment, {0, 0, 6, 12}, ScheduleStatus::NoLoan},
         {"a loan below half a cent", LoanCase::Payment, {0, 0.004, 6, 12}, ScheduleStatus::NoLoan},
         {"negative loan", LoanCase::Periods, {100, -1000, 6, 0}, ScheduleStatus::NoLoan},

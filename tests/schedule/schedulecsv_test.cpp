@@ -181,6 +181,15 @@ TEST_F(WriteFileAtomicallyTest, WritesANewFileAndReplacesAnEarlierOne) {
     EXPECT_EQ(std::vector<std::string>{"schedule.csv"}, folder.Names());
 }
 
+TEST_F(WriteFileAtomicallyTest, KeepsThePermissionsOfAnEarlierFile) {
+    WriteFile(target, "private");
+    const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(target, ownerOnly);
+    ASSERT_TRUE(WriteFileAtomically(target.string(), "still private").ok);
+    EXPECT_EQ(ownerOnly, fs::status(target).permissions());
+    EXPECT_EQ("still private", ReadFile(target));
+}
+
 // Each failure gives the system's reason and leaves the folder as it was: the earlier
 // file with its contents, and no temporary file.
 TEST_F(WriteFileAtomicallyTest, FailuresLeaveTheEarlierFileAndNothingElse) {
