@@ -288,7 +288,9 @@ INSTANTIATE_TEST_SUITE_P(
         NoScheduleCase{"NegativeMonths", 1, "months", "-12", ScheduleStatus::NoMonths, true},
         NoScheduleCase{"TooLongToList", 0, "months", "1201", ScheduleStatus::TooLong, true},
         NoScheduleCase{"NotANumber", 0, "amount", "nan", ScheduleStatus::NotFinite, true},
-        NoScheduleCase{"Infinite", 0, "amount", "1e999", ScheduleStatus::TooLarge, true},
+        NoScheduleCase{"Infinite", 0, "amount", "1e999", ScheduleStatus::NotFinite, true},
+        // Above the largest amount the schedule carries in whole cents (1e12).
+        NoScheduleCase{"TooLarge", 0, "amount", "2e12", ScheduleStatus::TooLarge, true},
         // 400 a month does not beat the first month's 500 of interest; the Periods report
         // says so itself.
         NoScheduleCase{"NeverRepaid", 2, "payment", "400", ScheduleStatus::NeverRepaid, false}),
