@@ -356,6 +356,14 @@ TEST_P(ScheduleExtrasTest, ExtrasChangeSummaryTableAndChart) {
         << window->LblExtrasNote->GetLabel();
     EXPECT_EQ(window->List->GetItemCount(), c.payments);
     EXPECT_EQ(window->List->GetItemText(c.payments - 1, 6), "0.00");
+    // The printed document shows the same.
+    const wxString document = window->DocumentHtml();
+    EXPECT_TRUE(document.Contains(
+        wxString::Format("<td>Number of payments</td><td align=\"right\">%d</td>", c.payments)));
+    EXPECT_EQ(document.Contains("<p>Extras save"), *c.saving != '\0');
+    if (*c.saving != '\0') {
+        EXPECT_TRUE(document.Contains(c.saving));
+    }
 
     const ChartData& chart = window->Chart->GetData();
     ASSERT_EQ(chart.balance.size(), static_cast<size_t>(c.payments) + 1);
