@@ -278,6 +278,16 @@ TEST(YearlyRows, SumTwelveMonthsARowAndEndOnThePartYear) {
     EXPECT_TRUE(YearlyRows({}).empty());
 }
 
+TEST(YearlyRows, StopsSumsOfRowsFromElsewhereAtTheLimitsOf64Bits) {
+    const std::vector<ScheduleRow> months(2, {1, MaxInt64, MinInt64, MaxInt64, MinInt64, 0, 0});
+    const std::vector<ScheduleRow> years = YearlyRows(months);
+    ASSERT_EQ(1u, years.size());
+    EXPECT_EQ(MaxInt64, years[0].payment);
+    EXPECT_EQ(MinInt64, years[0].principal);
+    EXPECT_EQ(MaxInt64, years[0].interest);
+    EXPECT_EQ(MinInt64, years[0].extra);
+}
+
 TEST(SolveLoan, SolvesEachCaseIntoBookableTerms) {
     struct Case {
         const char* name;
