@@ -309,11 +309,11 @@ TEST(SolveLoan, SolvesEachCaseIntoBookableTerms) {
         {"principal", LoanCase::Principal, {2000, 0, 6, 60}, {10345112, 0.06, 200000, 60}},
         {"periods", LoanCase::Periods, {2000, 100000, 6, 0}, {10000000, 0.06, 199048, 58}},
         {"payment at 0 %", LoanCase::Payment, {0, 1000, 0, 12}, {100000, 0.0, 8333, 12}},
-        // In doubles 1.1 / 0.1 is 11.000000000000002: still 11 months, not 12.
+        // In doubles 0.14 / 0.01 is 14.000000000000002: still 14 months, not 15.
         {"whole periods despite the rounding of doubles",
          LoanCase::Periods,
-         {0.1, 1.1, 0, 0},
-         {110, 0.0, 10, 11}},
+         {0.01, 0.14, 0, 0},
+         {14, 0.0, 1, 14}},
         {"periods at a negative rate",
          LoanCase::Periods,
          {2000, 100000, -1.2, 0},
