@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -179,6 +180,18 @@ ScheduleStatus CheckTerms(const LoanTerms& terms) {
     return ScheduleStatus::Ok;
 }
 
+// A sum that stops at the limits of 64 bits: a schedule's rows never come near them, and
+// rows from anywhere else must not make a sum overflow.
+Cents SaturatingSum(Cents a, Cents b) {
+    if (b > 0 && a > std::numeric_limits<Cents>::max() - b) {
+        return std::numeric_limits<Cents>::max();
+    }
+    if (b < 0 && a < std::numeric_limits<Cents>::min() - b) {
+        return std::numeric_limits<Cents>::min();
+    }
+    return a + b;
+}
+
 Schedule Failed(Schedule schedule, ScheduleStatus status) {
     schedule.status = status;
     schedule.rows.clear();
@@ -252,10 +265,10 @@ std::vector<ScheduleRow> YearlyRows(const std::vector<ScheduleRow>& monthRows) {
             years.push_back(year);
         }
         ScheduleRow& year = years.back();
-        year.payment += month.payment;
-        year.principal += month.principal;
-        year.interest += month.interest;
-        year.extra += month.extra;
+        year.payment = SaturatingSum(year.payment, month.payment);
+        year.principal = SaturatingSum(year.principal, month.principal);
+        year.interest = SaturatingSum(year.interest, month.interest);
+        year.extra = SaturatingSum(year.extra, month.extra);
         year.totalInterest = month.totalInterest;
         year.balance = month.balance;
     }

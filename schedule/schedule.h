@@ -7,7 +7,7 @@
 // 0.00 and the principal and extra columns sum exactly to the loan amount.
 //
 // No window code here: the program's schedule window, its CSV export and the tests all
-// use this part.
+// build on it.
 #pragma once
 
 #include <cstdint>

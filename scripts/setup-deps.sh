@@ -11,6 +11,7 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
+  python3 # its csv module reads the schedule's CSV back
   # packaging checks
   dpkg-dev file desktop-file-utils appstream
   # formatting

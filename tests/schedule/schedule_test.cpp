@@ -278,6 +278,16 @@ TEST(YearlyRows, SumTwelveMonthsARowAndEndOnThePartYear) {
     EXPECT_TRUE(YearlyRows({}).empty());
 }
 
+TEST(YearlyRows, StopsSumsOfRowsFromElsewhereAtTheLimitsOf64Bits) {
+    const std::vector<ScheduleRow> months(2, {1, MaxInt64, MinInt64, MaxInt64, MinInt64, 0, 0});
+    const std::vector<ScheduleRow> years = YearlyRows(months);
+    ASSERT_EQ(1u, years.size());
+    EXPECT_EQ(MaxInt64, years[0].payment);
+    EXPECT_EQ(MinInt64, years[0].principal);
+    EXPECT_EQ(MaxInt64, years[0].interest);
+    EXPECT_EQ(MinInt64, years[0].extra);
+}
+
 TEST(SolveLoan, SolvesEachCaseIntoBookableTerms) {
     struct Case {
         const char* name;
@@ -291,12 +301,23 @@ TEST(SolveLoan, SolvesEachCaseIntoBookableTerms) {
     //   periods   -log(1 - 100000 * 0.005 / 2000) / log(1.005) = 57.68       -> 58 months,
     //             then 100000 * 0.005 / (1 - 1.005**-58)       = 1990.4832   -> 1990.48
     //   zero rate 1000 / 12 = 83.333 -> 83.33;  1000 / 100 = 10 months exactly
+    //   -1.2 %    -log(1 + 100000 * 0.001 / 2000) / log(0.999)  = 48.77       -> 49 months,
+    //             then 100000 * -0.001 / (1 - 0.999**-49)      = 1990.2043   -> 1990.20
     //   7.1 %     1000 * r / (1 - (1 + r)**-12), r = 0.071 / 12 = 86.5729     -> 86.57
     const Case cases[] = {
         {"payment", LoanCase::Payment, {0, 100000, 6, 60}, {10000000, 0.06, 193328, 60}},
         {"principal", LoanCase::Principal, {2000, 0, 6, 60}, {10345112, 0.06, 200000, 60}},
         {"periods", LoanCase::Periods, {2000, 100000, 6, 0}, {10000000, 0.06, 199048, 58}},
         {"payment at 0 %", LoanCase::Payment, {0, 1000, 0, 12}, {100000, 0.0, 8333, 12}},
+        // In doubles 0.14 / 0.01 is 14.000000000000002: still 14 months, not 15.
+        {"whole periods despite the rounding of doubles",
+         LoanCase::Periods,
+         {0.01, 0.14, 0, 0},
+         {14, 0.0, 1, 14}},
+        {"periods at a negative rate",
+         LoanCase::Periods,
+         {2000, 100000, -1.2, 0},
+         {10000000, -0.012, 199020, 49}},
         {"whole periods at 0 %", LoanCase::Periods, {100, 1000, 0, 0}, {100000, 0.0, 10000, 10}},
         // 7.1 / 100 in doubles is not the double nearest 0.071; the terms carry 0.071.
         {"percent as typed", LoanCase::Payment, {0, 1000, 7.1, 12}, {100000, 0.071, 8657, 12}},

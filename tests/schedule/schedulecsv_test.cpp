@@ -97,14 +97,20 @@ std::string ErrorText(int error) {
 // Writes the CSV of the rows to a file and reads it back with Python's csv module
 // (tests/schedule/read_csv.py), which also checks UTF-8, CRLF line ends, seven fields per
 // record and two decimals per amount, and prints every amount as whole cents.
-std::string ReadBackWithPython(const std::string& csv) {
+testing::AssertionResult ReadBackWithPython(const std::string& csv, std::string& reading) {
     TemporaryFolder folder;
     const fs::path path = folder.Path() / "schedule.csv";
-    EXPECT_TRUE(WriteFileAtomically(path.string(), csv).ok);
+    const WriteResult written = WriteFileAtomically(path.string(), csv);
+    if (!written.ok) {
+        return testing::AssertionFailure() << "cannot write " << path << ": " << written.reason;
+    }
     const CommandResult read =
         Run(std::string(OSTREL_PYTHON) + " " + OSTREL_READ_CSV + " '" + path.string() + "'");
-    EXPECT_TRUE(read.ok) << "the csv module refused the file";
-    return read.output;
+    if (!read.ok) {
+        return testing::AssertionFailure() << "the csv module refused the file (see above)";
+    }
+    reading = read.output;
+    return testing::AssertionSuccess();
 }
 
 // The rows as read_csv.py prints them: the header, then the period and whole cents.
@@ -137,10 +143,12 @@ TEST(ScheduleCsv, ReadsBackAsTheRowsWithTheCsvModule) {
         SCOPED_TRACE(c.name);
         const Schedule schedule = BuildSchedule(c.terms, c.extras);
         ASSERT_EQ(ScheduleStatus::Ok, schedule.status);
-        EXPECT_EQ(ExpectedReading(MonthHeader, schedule.rows),
-                  ReadBackWithPython(ScheduleCsv(schedule.rows, false)));
-        const std::vector<ScheduleRow> years = YearlyRows(schedule.rows);
-        EXPECT_EQ(ExpectedReading(YearHeader, years), ReadBackWithPython(ScheduleCsv(years, true)));
+        std::string months, years;
+        ASSERT_TRUE(ReadBackWithPython(ScheduleCsv(schedule.rows, false), months));
+        EXPECT_EQ(ExpectedReading(MonthHeader, schedule.rows), months);
+        const std::vector<ScheduleRow> yearRows = YearlyRows(schedule.rows);
+        ASSERT_TRUE(ReadBackWithPython(ScheduleCsv(yearRows, true), years));
+        EXPECT_EQ(ExpectedReading(YearHeader, yearRows), years);
     }
 }
 
