@@ -205,6 +205,34 @@ INSTANTIATE_TEST_SUITE_P(Themes, BalanceLinesTest,
                              return std::string(info.param.name);
                          });
 
+TEST(LongBalanceLineTest, FollowsEveryMonthOfALongScheduleAndKeepsASpike) {
+    // 1200 months of a level-payment loan (250000 at 6 % a year), many months per pixel,
+    // with one month lifted by 100000: drawn with fewer points than months, the line
+    // must still pass every month and reach the lifted one's peak.
+    ChartData data;
+    const double rate = 0.005;
+    const double payment = 250000.0 * rate / (1.0 - std::pow(1.0 + rate, -1200));
+    double owed = 250000.0;
+    data.balance.push_back(owed);
+    for (int month = 1; month <= 1200; ++month) {
+        owed -= payment - owed * rate;
+        data.balance.push_back(month == 1200 ? 0.0 : owed);
+    }
+    data.balance[600] += 100000.0;
+    const Drawing d = Draw(data, wxSize(600, 360), White, Black);
+    ASSERT_LT(d.layout.balancePlot.m_width, 1200.0 / 2);
+    for (int month = 0; month <= 1200; month += 7) {
+        if (month >= 598 && month <= 602) {
+            continue; // the spike's steep sides are checked by its peak
+        }
+        EXPECT_TRUE(ColourNear(d.image, std::min(d.layout.XOfMonth(month), 598.0),
+                               d.layout.YOfBalance(data.balance[month]), 2, d.colours.balance))
+            << "month " << month;
+    }
+    EXPECT_TRUE(ColourNear(d.image, d.layout.XOfMonth(600), d.layout.YOfBalance(data.balance[600]),
+                           2, d.colours.balance));
+}
+
 // ---- The yearly bars -----------------------------------------------------------------
 
 TEST(PaymentBarsTest, PrincipalBelowInterestUnderEachYear) {
