@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         frame->Show();
         const int menuId = frame->GetMenuBar()->FindMenuItem("File", "Amortization Schedule...");
         const int terms[2] = {12, 1200};
-        const int repetitions = 25;
+        const int repetitions = 60;
         std::vector<double> micros[2];
         // Alternating the two terms spreads any drift of the machine over both.
         for (int run = -3; run < repetitions; ++run) {
