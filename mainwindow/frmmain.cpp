@@ -3,6 +3,7 @@
 #include "fieldconvert.h"
 #include "mainicon.h"
 #include "report.h"
+#include "scheduleframe.h"
 
 #include <wx/aboutdlg.h>
 #include <wx/button.h>
@@ -48,6 +49,7 @@ enum : int {
     ID_MNU_EXIT,
     ID_MNU_CONTENTS,
     ID_MNU_ABOUT,
+    ID_MNU_SCHEDULE,
 };
 
 // The maker's web site, set at build time (CMake cache variable OSTREL_WEB_HOST).
@@ -110,6 +112,7 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     auto* menuBar = new wxMenuBar();
     auto* fileMenu = new wxMenu();
     fileMenu->Append(ID_MNU_CALCULATE, "Calculate...", "", wxITEM_NORMAL);
+    fileMenu->Append(ID_MNU_SCHEDULE, "Amortization Schedule...\tCtrl+T", "", wxITEM_NORMAL);
     fileMenu->AppendSeparator();
     fileMenu->Append(ID_MNU_EXIT, "Exit", "", wxITEM_NORMAL);
     menuBar->Append(fileMenu, "File");
@@ -195,6 +198,7 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     // Bound only now that every control holds its first text, so no handler runs during
     // construction.
     Bind(wxEVT_MENU, &FrmMain::OnCalculate, this, ID_MNU_CALCULATE);
+    Bind(wxEVT_MENU, &FrmMain::OnSchedule, this, ID_MNU_SCHEDULE);
     Bind(wxEVT_BUTTON, &FrmMain::OnCalculate, this, ID_BTN_CALC);
     Bind(wxEVT_MENU, &FrmMain::OnExit, this, ID_MNU_EXIT);
     Bind(wxEVT_MENU, &FrmMain::OnHelpContents, this, ID_MNU_CONTENTS);
@@ -295,6 +299,58 @@ void FrmMain::OnCalculate(wxCommandEvent&) {
     }
     }
     HtmlWindow1->SetPage(ReportHtml);
+}
+
+// Reads the fields as Calculate does and shows the same report, then opens the schedule
+// of the solved loan, or raises and updates the window already open. A loan without a
+// schedule opens nothing: the report explains it, and where the schedule's reason is one
+// the report does not give (a term too long to list, amounts too large), a sentence
+// after it does.
+void FrmMain::OnSchedule(wxCommandEvent&) {
+    LoanCase loanCase = LoanCase::Periods;
+    LoanInputs inputs;
+    switch (ChoiceCase->GetSelection()) {
+    case CasePayment:
+        loanCase = LoanCase::Payment;
+        inputs.months = MonthsFromText(TxtMonths->GetValue());
+        inputs.annualRatePercent = NumberFromText(TxtRate->GetValue());
+        inputs.loanAmount = NumberFromText(TxtLoanAmount->GetValue());
+        ReportPayment(inputs.loanAmount, inputs.annualRatePercent, inputs.months);
+        break;
+    case CasePrincipal:
+        loanCase = LoanCase::Principal;
+        inputs.months = MonthsFromText(TxtMonths->GetValue());
+        inputs.annualRatePercent = NumberFromText(TxtRate->GetValue());
+        inputs.payment = NumberFromText(TxtPayment->GetValue());
+        ReportPrincipal(inputs.payment, inputs.annualRatePercent, inputs.months);
+        break;
+    default:
+        inputs.annualRatePercent = NumberFromText(TxtRate->GetValue());
+        inputs.loanAmount = NumberFromText(TxtLoanAmount->GetValue());
+        inputs.payment = NumberFromText(TxtPayment->GetValue());
+        ReportPeriods(inputs.payment, inputs.loanAmount, inputs.annualRatePercent);
+        break;
+    }
+    const SolvedLoan solved = SolveLoan(loanCase, inputs);
+    wxString page = ReportHtml;
+    // The Periods report already says why a payment never repays the loan.
+    const bool reportExplains =
+        loanCase == LoanCase::Periods && solved.status == ScheduleStatus::NeverRepaid;
+    if (solved.status != ScheduleStatus::Ok && !reportExplains) {
+        page += "<p>" + wxString::FromUTF8(ScheduleStatusText(solved.status)) + "</p>\n";
+    }
+    HtmlWindow1->SetPage(page);
+    if (solved.status != ScheduleStatus::Ok) {
+        return;
+    }
+    if (ScheduleWindow) {
+        ScheduleWindow->SetTerms(solved.terms);
+        ScheduleWindow->Iconize(false);
+        ScheduleWindow->Raise();
+    } else {
+        ScheduleWindow = new ScheduleFrame(this, solved.terms); // owned by this frame
+        ScheduleWindow->Show();
+    }
 }
 
 // The term fields follow each other. ChangeValue sends no text event, so writing one

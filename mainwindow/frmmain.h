@@ -4,9 +4,11 @@
 
 #include <wx/frame.h>
 #include <wx/string.h>
+#include <wx/weakref.h>
 
 #include <functional>
 
+class ScheduleFrame;
 class wxAboutDialogInfo;
 class wxBoxSizer;
 class wxButton;
@@ -63,6 +65,9 @@ public:
     wxStaticText* LblTerm = nullptr;
     wxStaticText* LblLoanAmount = nullptr;
     wxStaticText* LblResults = nullptr;
+    // The Amortization Schedule window while it is open (a child of this frame, which
+    // owns it); null before it is first asked for and after it is closed.
+    wxWeakRef<ScheduleFrame> ScheduleWindow;
 
 private:
     // Shows every input row and fits the frame to them: the fitted size becomes the frame's
@@ -70,6 +75,7 @@ private:
     void FitWithEveryRow();
     void OnFirstShow(wxShowEvent& event);
     void OnCalculate(wxCommandEvent& event);
+    void OnSchedule(wxCommandEvent& event);
     void OnMonthsChanged(wxCommandEvent& event);
     void OnYearsChanged(wxCommandEvent& event);
     void OnCaseChanged(wxCommandEvent& event);

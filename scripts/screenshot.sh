@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png: builds the calculator, runs it on its own virtual X server,
-# waits for the main window and captures it.
+# Makes docs/screenshot.png and docs/schedule.png: builds the calculator, runs it on its
+# own virtual X server, waits for the main window and captures it, then opens the
+# Amortization Schedule window (Ctrl+T), types an extra of 200 a month (so that the chart
+# shows both balance lines) and captures that window too.
 #
 #   scripts/screenshot.sh [build-dir]      (default: build)
 set -euo pipefail
@@ -20,5 +22,16 @@ NO_AT_BRIDGE=1 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
   # Give the first paint a moment to finish.
   sleep 1
   import -window "$window" "$2"
-' screenshot "$build/app/ostrel-loancalc" docs/screenshot.png
-echo "wrote docs/screenshot.png"
+
+  # Without a window manager nobody gives a window the keyboard: focus it first.
+  xdotool windowfocus --sync "$window"
+  xdotool key --clearmodifiers ctrl+t
+  schedule=$(timeout 20 xdotool search --sync --onlyvisible --name "^Amortization Schedule\$" | head -n 1)
+  sleep 0.5
+  # The first field, "Extra each month", has the keyboard when the window opens.
+  xdotool windowfocus --sync "$schedule"
+  xdotool type --delay 20 200
+  sleep 1
+  import -window "$schedule" "$3"
+' screenshot "$build/app/ostrel-loancalc" docs/screenshot.png docs/schedule.png
+echo "wrote docs/screenshot.png and docs/schedule.png"

@@ -29,6 +29,7 @@
 #include <clocale>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -275,14 +276,16 @@ TEST_F(FrmMainTest, HasItsMenusStatusBarFontsIconAndNames) {
     ASSERT_EQ(bar->GetMenuCount(), 2u);
     struct MenuShape {
         const char* title;
-        const char* items[3]; // nullptr marks the separator
+        std::vector<const char*> items; // nullptr marks the separator
     };
-    const MenuShape shapes[] = {{"File", {"Calculate...", nullptr, "Exit"}},
-                                {"Help", {"Contents..", nullptr, "About..."}}};
+    // Only the schedule item has an accelerator ("\tCtrl+T" ends its label).
+    const MenuShape shapes[] = {
+        {"File", {"Calculate...", "Amortization Schedule...\tCtrl+T", nullptr, "Exit"}},
+        {"Help", {"Contents..", nullptr, "About..."}}};
     for (size_t m = 0; m < 2; ++m) {
         EXPECT_EQ(bar->GetMenuLabelText(m), shapes[m].title);
         const wxMenuItemList& items = bar->GetMenu(m)->GetMenuItems();
-        ASSERT_EQ(items.size(), 3u) << shapes[m].title;
+        ASSERT_EQ(items.size(), shapes[m].items.size()) << shapes[m].title;
         size_t i = 0;
         for (const wxMenuItem* item : items) {
             if (shapes[m].items[i] == nullptr) {
@@ -291,7 +294,13 @@ TEST_F(FrmMainTest, HasItsMenusStatusBarFontsIconAndNames) {
                 EXPECT_EQ(item->GetItemLabel(), shapes[m].items[i]);
                 EXPECT_EQ(item->GetKind(), wxITEM_NORMAL);
                 EXPECT_TRUE(item->GetHelp().empty());
-                EXPECT_EQ(item->GetAccel(), nullptr);
+                const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+                if (wxString(shapes[m].items[i]).Contains("\t")) {
+                    ASSERT_NE(accel, nullptr);
+                    EXPECT_EQ(accel->ToString(), "Ctrl+T");
+                } else {
+                    EXPECT_EQ(accel, nullptr);
+                }
             }
             ++i;
         }

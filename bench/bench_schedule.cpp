@@ -1,0 +1,105 @@
+// The lender's schedule: computing it, and writing its CSV text against a floor of the same
+// bytes written with snprintf into one buffer allocated once per text. Goal: the CSV writer
+// at most 1.5 times the floor.
+#include "schedulecsv.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// 250000.00 at 6.5 % over the benchmark's months: every month listed.
+LoanTerms Terms(int months) {
+    LoanInputs inputs;
+    inputs.loanAmount = 250000;
+    inputs.annualRatePercent = 6.5;
+    inputs.months = months;
+    return SolveLoan(LoanCase::Payment, inputs).terms;
+}
+
+std::vector<ScheduleRow> Rows(int months) {
+    return BuildSchedule(Terms(months)).rows;
+}
+
+// The floor: the same text with snprintf, one call per row, into one buffer of the
+// longest possible size.
+std::string SnprintfCsv(const std::vector<ScheduleRow>& rows) {
+    static const char header[] =
+        "Month,Payment,Principal,Interest,Extra,Total Interest,Balance\r\n";
+    const std::size_t capacity = sizeof header + rows.size() * 160;
+    const std::unique_ptr<char[]> buffer(new char[capacity]);
+    char* out = buffer.get();
+    out += std::snprintf(out, capacity, "%s", header);
+    // Sign and magnitude of an amount, for "%s%" PRId64 ".%02" PRId64.
+    auto sign = [](Cents a) { return a < 0 ? "-" : ""; };
+    auto units = [](Cents a) { return (a < 0 ? -a : a) / 100; };
+    auto cents = [](Cents a) { return (a < 0 ? -a : a) % 100; };
+    for (const ScheduleRow& r : rows) {
+        const std::size_t left = capacity - static_cast<std::size_t>(out - buffer.get());
+#define OSTREL_AMOUNT "%s%" PRId64 ".%02" PRId64
+#define OSTREL_ARGS(a) sign(a), units(a), cents(a)
+        out += std::snprintf(out, left,
+                             "%d," OSTREL_AMOUNT "," OSTREL_AMOUNT "," OSTREL_AMOUNT
+                             "," OSTREL_AMOUNT "," OSTREL_AMOUNT "," OSTREL_AMOUNT "\r\n",
+                             r.period, OSTREL_ARGS(r.payment), OSTREL_ARGS(r.principal),
+                             OSTREL_ARGS(r.interest), OSTREL_ARGS(r.extra),
+                             OSTREL_ARGS(r.totalInterest), OSTREL_ARGS(r.balance));
+#undef OSTREL_ARGS
+#undef OSTREL_AMOUNT
+    }
+    return std::string(buffer.get(), out);
+}
+
+void BM_BuildSchedule(benchmark::State& state) {
+    const LoanTerms terms = Terms(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Schedule schedule = BuildSchedule(terms);
+        benchmark::DoNotOptimize(schedule.rows.data());
+    }
+    state.counters["rows"] = static_cast<double>(BuildSchedule(terms).rows.size());
+}
+
+void BM_ScheduleCsv(benchmark::State& state) {
+    const std::vector<ScheduleRow> rows = Rows(static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string csv = ScheduleCsv(rows, false);
+        bytes = csv.size();
+        benchmark::DoNotOptimize(csv.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_SnprintfFloor(benchmark::State& state) {
+    const std::vector<ScheduleRow> rows = Rows(static_cast<int>(state.range(0)));
+    if (SnprintfCsv(rows) != ScheduleCsv(rows, false)) {
+        state.SkipWithError("the floor does not write the same bytes");
+        return;
+    }
+    for (auto _ : state) {
+        std::string csv = SnprintfCsv(rows);
+        benchmark::DoNotOptimize(csv.data());
+    }
+}
+
+// What the export costs from the terms: the schedule and its text.
+void BM_BuildScheduleAndCsv(benchmark::State& state) {
+    const LoanTerms terms = Terms(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::string csv = ScheduleCsv(BuildSchedule(terms).rows, false);
+        benchmark::DoNotOptimize(csv.data());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_BuildSchedule)->Arg(360)->Arg(MaxListedMonths)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScheduleCsv)->Arg(360)->Arg(MaxListedMonths)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SnprintfFloor)->Arg(360)->Arg(MaxListedMonths)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildScheduleAndCsv)->Arg(360)->Arg(MaxListedMonths)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,547 @@
+#include "schedulechart.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/graphics.h>
+#include <wx/settings.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// Amounts beyond this are drawn as this; it keeps sums and spans finite.
+constexpr double AmountLimit = 1e300;
+
+// Spacing, in pixels of the drawing.
+constexpr double Pad = 8.0;
+constexpr double Gap = 4.0;
+constexpr double LegendSample = 22.0;
+constexpr double LineWidth = 2.0;
+
+double SrgbToLinear(unsigned char channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const wxColour& c) {
+    return 0.2126 * SrgbToLinear(c.Red()) + 0.7152 * SrgbToLinear(c.Green()) +
+           0.0722 * SrgbToLinear(c.Blue());
+}
+
+// a moved the fraction t of the way to b.
+wxColour Mix(const wxColour& a, const wxColour& b, double t) {
+    const auto channel = [t](unsigned char x, unsigned char y) {
+        return static_cast<unsigned char>(std::lround(x + (y - x) * t));
+    };
+    return wxColour(channel(a.Red(), b.Red()), channel(a.Green(), b.Green()),
+                    channel(a.Blue(), b.Blue()));
+}
+
+// colour, moved toward black or white (whichever stands out more on background) just
+// far enough to reach the contrast ratio.
+wxColour WithContrast(const wxColour& colour, const wxColour& background, double ratio) {
+    if (ContrastRatio(colour, background) >= ratio) {
+        return colour;
+    }
+    const wxColour black(0, 0, 0);
+    const wxColour white(255, 255, 255);
+    const wxColour& extreme =
+        ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+    for (int step = 1; step < 20; ++step) {
+        const wxColour mixed = Mix(colour, extreme, step / 20.0);
+        if (ContrastRatio(mixed, background) >= ratio) {
+            return mixed;
+        }
+    }
+    return extreme;
+}
+
+bool IsValue(double v) {
+    return std::isfinite(v);
+}
+
+double Clamped(double v) {
+    return std::clamp(v, -AmountLimit, AmountLimit);
+}
+
+double At(const std::vector<double>& values, size_t i) {
+    return i < values.size() ? values[i] : 0.0;
+}
+
+size_t YearCount(const ChartData& data) {
+    return std::max(data.yearPrincipal.size(), data.yearInterest.size());
+}
+
+// Lowest and highest finite values of the series, with zero always included.
+std::pair<double, double> BalanceRange(const ChartData& data) {
+    double lo = 0.0;
+    double hi = 0.0;
+    for (const std::vector<double>* series : {&data.balance, &data.plainBalance}) {
+        for (const double v : *series) {
+            if (IsValue(v)) {
+                lo = std::min(lo, Clamped(v));
+                hi = std::max(hi, Clamped(v));
+            }
+        }
+    }
+    return {lo, hi};
+}
+
+// The year's bar parts, principal then interest, as stacked: positive parts upward from
+// zero, negative ones (interest at a negative rate) downward. Each entry is the part's
+// lower and upper end.
+std::array<std::pair<double, double>, 2> StackedParts(const ChartData& data, size_t year) {
+    std::array<std::pair<double, double>, 2> parts{};
+    double up = 0.0;
+    double down = 0.0;
+    const std::array<double, 2> values = {At(data.yearPrincipal, year),
+                                          At(data.yearInterest, year)};
+    for (size_t i = 0; i < values.size(); ++i) {
+        const double v = IsValue(values[i]) ? Clamped(values[i]) : 0.0;
+        if (v >= 0.0) {
+            parts[i] = {up, up + v};
+            up += v;
+        } else {
+            parts[i] = {down + v, down};
+            down += v;
+        }
+    }
+    return parts;
+}
+
+std::pair<double, double> PaymentRange(const ChartData& data) {
+    double lo = 0.0;
+    double hi = 0.0;
+    for (size_t year = 0; year < YearCount(data); ++year) {
+        for (const auto& part : StackedParts(data, year)) {
+            lo = std::min(lo, part.first);
+            hi = std::max(hi, part.second);
+        }
+    }
+    return {lo, hi};
+}
+
+wxFont ChartFont() {
+    return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+}
+
+double TextWidth(wxGraphicsContext& gc, const wxString& text) {
+    double width = 0.0;
+    double height = 0.0;
+    gc.GetTextExtent(text, &width, &height);
+    return width;
+}
+
+double TextHeight(wxGraphicsContext& gc) {
+    double width = 0.0;
+    double height = 0.0;
+    gc.GetTextExtent("0Mg", &width, &height);
+    return height;
+}
+
+wxString TimeCaption(const ScheduleChartLayout& layout) {
+    return layout.timeInYears ? "Year" : "Month";
+}
+
+// Room left of the value axis for the time caption and half the first time label.
+double CaptionRoom(wxGraphicsContext& gc, const ScheduleChartLayout& layout) {
+    const double firstLabel =
+        layout.time.values.empty()
+            ? 0.0
+            : TextWidth(gc, chart::FormatTickLabel(layout.time.values.front(), layout.time.step));
+    return TextWidth(gc, TimeCaption(layout)) + firstLabel / 2 + 3 * Gap;
+}
+
+double WidestLabel(wxGraphicsContext& gc, const chart::AxisTicks& ticks) {
+    double widest = 0.0;
+    for (const double v : ticks.values) {
+        widest = std::max(widest, TextWidth(gc, chart::FormatTickLabel(v, ticks.step)));
+    }
+    return widest;
+}
+
+// Maps value from the axis range onto the plot's height, the axis' low end at the bottom.
+double YOf(const wxRect2DDouble& plot, const chart::AxisTicks& axis, double value) {
+    const double span = axis.hi - axis.lo;
+    const double fraction = span > 0.0 ? (Clamped(value) - axis.lo) / span : 0.0;
+    return plot.GetBottom() - fraction * plot.m_height;
+}
+
+void SetPen(wxGraphicsContext& gc, const wxColour& colour, double width,
+            wxPenStyle style = wxPENSTYLE_SOLID) {
+    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(colour, width, style)));
+}
+
+void FillRect(wxGraphicsContext& gc, const wxColour& colour, double x, double y, double w,
+              double h) {
+    gc.SetPen(wxNullGraphicsPen);
+    gc.SetBrush(gc.CreateBrush(wxBrush(colour)));
+    gc.DrawRectangle(x, y, w, h);
+}
+
+// Grid lines and labels of a panel's value axis, the zero line, the time ticks below the
+// plot with their labels and the caption of the time axis at their left.
+void DrawAxes(wxGraphicsContext& gc, const ScheduleChartLayout& layout, const wxRect2DDouble& plot,
+              const chart::AxisTicks& values, const ChartColours& colours) {
+    const double lineHeight = TextHeight(gc);
+    for (const double v : values.values) {
+        const double y = YOf(plot, values, v);
+        SetPen(gc, colours.grid, 1.0);
+        gc.StrokeLine(plot.m_x, y, plot.GetRight(), y);
+        const wxString label = chart::FormatTickLabel(v, values.step);
+        gc.DrawText(label, plot.m_x - Gap - TextWidth(gc, label), y - lineHeight / 2);
+    }
+    const double labelTop = plot.GetBottom() + Gap;
+    for (const double t : layout.time.values) {
+        const double x = layout.XOfMonth(layout.timeInYears ? t * 12.0 : t);
+        SetPen(gc, colours.grid, 1.0);
+        gc.StrokeLine(x, plot.m_y, x, plot.GetBottom());
+        SetPen(gc, colours.text, 1.0);
+        gc.StrokeLine(x, plot.GetBottom(), x, plot.GetBottom() + Gap / 2);
+        const wxString label = chart::FormatTickLabel(t, layout.time.step);
+        gc.DrawText(label, x - TextWidth(gc, label) / 2, labelTop);
+    }
+    // The caption ends left of the first time label, which is centred on the axis.
+    const wxString caption = TimeCaption(layout);
+    gc.DrawText(caption, plot.m_x - CaptionRoom(gc, layout) + Gap, labelTop);
+
+    SetPen(gc, colours.text, 1.0);
+    gc.StrokeLine(plot.m_x, plot.m_y, plot.m_x, plot.GetBottom());
+    const double zero = YOf(plot, values, 0.0);
+    gc.StrokeLine(plot.m_x, zero, plot.GetRight(), zero);
+}
+
+// One legend entry: a line sample (dashed or not) or a filled box, then its text. Returns
+// where the next entry starts.
+struct LegendEntry {
+    wxString text;
+    wxColour colour;
+    bool box = false;
+    wxPenStyle style = wxPENSTYLE_SOLID;
+};
+
+void DrawLegend(wxGraphicsContext& gc, double x, double y,
+                const std::vector<LegendEntry>& entries) {
+    const double lineHeight = TextHeight(gc);
+    for (const LegendEntry& entry : entries) {
+        if (entry.box) {
+            const double side = std::round(lineHeight * 0.7);
+            FillRect(gc, entry.colour, x, y + (lineHeight - side) / 2, side, side);
+            x += side + Gap;
+        } else {
+            SetPen(gc, entry.colour, LineWidth, entry.style);
+            gc.StrokeLine(x, y + lineHeight / 2, x + LegendSample, y + lineHeight / 2);
+            x += LegendSample + Gap;
+        }
+        gc.DrawText(entry.text, x, y);
+        x += TextWidth(gc, entry.text) + 3 * Gap;
+    }
+}
+
+// Builds a polyline into a path, leaving out the points that lie within a quarter pixel
+// (vertically) of the straight line that replaces them. Balances change smoothly, so a
+// 1200-month line keeps a few dozen of its points and looks the same; stroking every
+// sub-pixel segment was most of the drawing time. Each point narrows the cone of slopes
+// from the last kept point that pass close enough to all points since; a point outside
+// the cone keeps the one before it. The x coordinates must increase.
+class LineSimplifier {
+public:
+    explicit LineSimplifier(wxGraphicsPath& path) : path_(path) {}
+
+    void Add(const wxPoint2DDouble& point) {
+        if (!drawing_) {
+            path_.MoveToPoint(point);
+            drawing_ = true;
+            StartAt(point);
+            return;
+        }
+        double dx = point.m_x - anchor_.m_x;
+        if (pending_ && (dx <= 0.0 || (point.m_y - anchor_.m_y) / dx < lowSlope_ ||
+                         (point.m_y - anchor_.m_y) / dx > highSlope_)) {
+            path_.AddLineToPoint(pendingPoint_);
+            StartAt(pendingPoint_);
+            dx = point.m_x - anchor_.m_x;
+        }
+        if (dx <= 0.0) {
+            // Not to the right of the last kept point: kept as it is.
+            path_.AddLineToPoint(point);
+            StartAt(point);
+            return;
+        }
+        lowSlope_ = std::max(lowSlope_, (point.m_y - Tolerance - anchor_.m_y) / dx);
+        highSlope_ = std::min(highSlope_, (point.m_y + Tolerance - anchor_.m_y) / dx);
+        pendingPoint_ = point;
+        pending_ = true;
+    }
+
+    // Ends the line here; the next point starts a new one.
+    void Break() {
+        Finish();
+        drawing_ = false;
+    }
+
+    void Finish() {
+        if (pending_) {
+            path_.AddLineToPoint(pendingPoint_);
+            pending_ = false;
+        }
+    }
+
+private:
+    static constexpr double Tolerance = 0.25;
+
+    void StartAt(const wxPoint2DDouble& point) {
+        anchor_ = point;
+        pending_ = false;
+        lowSlope_ = -std::numeric_limits<double>::infinity();
+        highSlope_ = std::numeric_limits<double>::infinity();
+    }
+
+    wxGraphicsPath& path_;
+    bool drawing_ = false;
+    wxPoint2DDouble anchor_;       // the last point kept
+    bool pending_ = false;         // whether a point waits to be kept or left out
+    wxPoint2DDouble pendingPoint_; // the newest point, not yet in the path
+    double lowSlope_ = 0.0;
+    double highSlope_ = 0.0;
+};
+
+// A series of balances as one path, month i at XOfMonth(i); a non-finite value breaks
+// the line.
+void StrokeBalance(wxGraphicsContext& gc, const ScheduleChartLayout& layout,
+                   const std::vector<double>& balance, const wxColour& colour, wxPenStyle style) {
+    wxGraphicsPath path = gc.CreatePath();
+    LineSimplifier line(path);
+    for (size_t month = 0; month < balance.size(); ++month) {
+        if (IsValue(balance[month])) {
+            line.Add(
+                {layout.XOfMonth(static_cast<double>(month)), layout.YOfBalance(balance[month])});
+        } else {
+            line.Break();
+        }
+    }
+    line.Finish();
+    SetPen(gc, colour, LineWidth, style);
+    gc.StrokePath(path);
+}
+
+} // namespace
+
+// ---- Colours -------------------------------------------------------------------------
+
+double ContrastRatio(const wxColour& a, const wxColour& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+ChartColours ChartColoursFor(const wxColour& background, const wxColour& foreground) {
+    const wxColour white(255, 255, 255);
+    const wxColour black(0, 0, 0);
+    const bool dark = ContrastRatio(white, background) > ContrastRatio(black, background);
+    ChartColours colours;
+    colours.background = background;
+    colours.text =
+        WithContrast(foreground.IsOk() ? foreground : (dark ? white : black), background, 4.5);
+    colours.grid = Mix(background, colours.text, 0.15);
+    // Blue and orange: told apart also with the common red-green colour blindness.
+    // Deeper shades on light backgrounds, lighter ones on dark.
+    colours.balance = WithContrast(dark ? wxColour(0x5c, 0xa8, 0xff) : wxColour(0x1f, 0x5f, 0xb4),
+                                   background, 3.0);
+    colours.principal = colours.balance;
+    colours.interest = WithContrast(dark ? wxColour(0xff, 0xa2, 0x3e) : wxColour(0xc8, 0x5a, 0x00),
+                                    background, 3.0);
+    colours.plainBalance = WithContrast(Mix(background, colours.text, 0.6), background, 3.0);
+    return colours;
+}
+
+// ---- Layout --------------------------------------------------------------------------
+
+double ScheduleChartLayout::XOfMonth(double month) const {
+    const double fraction = monthsShown > 0.0 ? month / monthsShown : 0.0;
+    return balancePlot.m_x + fraction * balancePlot.m_width;
+}
+
+double ScheduleChartLayout::YOfBalance(double amount) const {
+    return YOf(balancePlot, balance, amount);
+}
+
+double ScheduleChartLayout::YOfPayment(double amount) const {
+    return YOf(paymentsPlot, payments, amount);
+}
+
+ScheduleChartLayout LayoutScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size) {
+    ScheduleChartLayout layout;
+    gc.SetFont(ChartFont(), *wxBLACK);
+    const size_t years = YearCount(data);
+    layout.hasData = data.balance.size() >= 2 || data.plainBalance.size() >= 2 || years > 0;
+    if (!layout.hasData || size.x <= 0 || size.y <= 0) {
+        return layout;
+    }
+    // The time axis spans the longer schedule's months (the plain one runs longer when
+    // extras pay the loan off early); without balances, the years' months.
+    const size_t months = std::max(data.balance.size(), data.plainBalance.size());
+    layout.monthsShown =
+        months >= 2 ? static_cast<double>(months - 1) : 12.0 * static_cast<double>(years);
+    layout.timeInYears = layout.monthsShown >= 24.0;
+
+    // Rows from the top: legend, balance plot, time labels, legend, payments plot, time
+    // labels. The plots share what is left, 3 to 2.
+    const double lineHeight = TextHeight(gc);
+    const double fixed = 2 * Pad + 2 * (lineHeight + Gap) + 2 * (Gap + lineHeight) + 2 * Pad;
+    const double plotsHeight = std::max(0.0, size.y - fixed);
+    const double balanceHeight = std::round(plotsHeight * 0.6);
+    const double paymentsHeight = plotsHeight - balanceHeight;
+
+    const auto valueIntervals = [lineHeight](double height) {
+        return static_cast<int>(std::clamp(height / (2.2 * lineHeight), 2.0, 8.0));
+    };
+    const auto [balanceLo, balanceHi] = BalanceRange(data);
+    layout.balance = chart::NiceTicks(balanceLo, balanceHi, valueIntervals(balanceHeight));
+    const auto [paymentLo, paymentHi] = PaymentRange(data);
+    layout.payments = chart::NiceTicks(paymentLo, paymentHi, valueIntervals(paymentsHeight));
+
+    // Left margin: the widest value label or the time caption. The time ticks are not
+    // known yet; their first label is "0".
+    layout.time.values = {0.0};
+    const double labelWidth =
+        std::max({WidestLabel(gc, layout.balance) + Gap, WidestLabel(gc, layout.payments) + Gap,
+                  CaptionRoom(gc, layout)});
+    const double left = Pad + labelWidth;
+    // Right margin: room for half of the last time label.
+    const double right = Pad + TextWidth(gc, "000") / 2;
+    const double plotWidth = std::max(0.0, size.x - left - right);
+
+    double top = Pad + lineHeight + Gap;
+    layout.balancePlot = wxRect2DDouble(left, top, plotWidth, balanceHeight);
+    top += balanceHeight + Gap + lineHeight + 2 * Pad + lineHeight + Gap;
+    layout.paymentsPlot = wxRect2DDouble(left, top, plotWidth, paymentsHeight);
+
+    const double timeSpan = layout.timeInYears ? layout.monthsShown / 12.0 : layout.monthsShown;
+    const double labelRoom = TextWidth(gc, "0000") + 2 * Pad;
+    const int timeIntervals = static_cast<int>(std::clamp(plotWidth / labelRoom, 2.0, 12.0));
+    layout.time = chart::NiceTicks(0.0, timeSpan, timeIntervals, true);
+    // The axis ends with the schedule, not at the next round number.
+    auto& ticks = layout.time.values;
+    ticks.erase(std::remove_if(ticks.begin(), ticks.end(),
+                               [timeSpan](double t) { return t > timeSpan + 1e-9; }),
+                ticks.end());
+    return layout;
+}
+
+// ---- Drawing -------------------------------------------------------------------------
+
+void DrawScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size,
+                       const wxColour& background, const wxColour& foreground) {
+    if (size.x <= 0 || size.y <= 0) {
+        return;
+    }
+    const ChartColours colours = ChartColoursFor(background, foreground);
+    FillRect(gc, colours.background, 0, 0, size.x, size.y);
+
+    const ScheduleChartLayout layout = LayoutScheduleChart(gc, data, size);
+    gc.SetFont(ChartFont(), colours.text);
+    if (!layout.hasData) {
+        const wxString text = "No schedule";
+        gc.DrawText(text, (size.x - TextWidth(gc, text)) / 2, (size.y - TextHeight(gc)) / 2);
+        return;
+    }
+    const double lineHeight = TextHeight(gc);
+
+    // Balance panel.
+    const wxRect2DDouble& top = layout.balancePlot;
+    if (top.m_width > 1 && top.m_height > 1) {
+        DrawAxes(gc, layout, top, layout.balance, colours);
+        std::vector<LegendEntry> legend = {{"Balance", colours.balance}};
+        if (!data.plainBalance.empty()) {
+            legend.push_back(
+                {"Balance without extras", colours.plainBalance, false, wxPENSTYLE_SHORT_DASH});
+        }
+        DrawLegend(gc, top.m_x, top.m_y - Gap - lineHeight, legend);
+
+        gc.Clip(top.m_x, top.m_y - LineWidth, top.m_width + LineWidth,
+                top.m_height + 2 * LineWidth);
+        if (!data.plainBalance.empty()) {
+            StrokeBalance(gc, layout, data.plainBalance, colours.plainBalance,
+                          wxPENSTYLE_SHORT_DASH);
+        }
+        StrokeBalance(gc, layout, data.balance, colours.balance, wxPENSTYLE_SOLID);
+        gc.ResetClip();
+    }
+
+    // Yearly payments panel: a bar per year under that year's stretch of the time axis.
+    const wxRect2DDouble& bottom = layout.paymentsPlot;
+    if (bottom.m_width > 1 && bottom.m_height > 1) {
+        DrawAxes(gc, layout, bottom, layout.payments, colours);
+        DrawLegend(gc, bottom.m_x, bottom.m_y - Gap - lineHeight,
+                   {{"Principal paid", colours.principal, true},
+                    {"Interest paid", colours.interest, true}});
+        const std::array<wxColour, 2> partColours = {colours.principal, colours.interest};
+        for (size_t year = 0; year < YearCount(data); ++year) {
+            const double firstMonth = 12.0 * static_cast<double>(year);
+            if (firstMonth >= layout.monthsShown) {
+                break;
+            }
+            const double x0 = layout.XOfMonth(firstMonth);
+            const double x1 = layout.XOfMonth(std::min(firstMonth + 12.0, layout.monthsShown));
+            // A gap between neighbours while bars are wide enough to show one.
+            const double inset = x1 - x0 >= 4.0 ? (x1 - x0) * 0.15 : 0.0;
+            const auto parts = StackedParts(data, year);
+            for (size_t i = 0; i < parts.size(); ++i) {
+                const double yTop = layout.YOfPayment(parts[i].second);
+                const double yBottom = layout.YOfPayment(parts[i].first);
+                if (yBottom > yTop) {
+                    FillRect(gc, partColours[i], x0 + inset, yTop, x1 - x0 - 2 * inset,
+                             yBottom - yTop);
+                }
+            }
+        }
+        // The zero line again, over the bars' feet.
+        SetPen(gc, colours.text, 1.0);
+        const double zero = layout.YOfPayment(0.0);
+        gc.StrokeLine(bottom.m_x, zero, bottom.GetRight(), zero);
+    }
+}
+
+// ---- Window --------------------------------------------------------------------------
+
+ScheduleChart::ScheduleChart(wxWindow* parent, wxWindowID id)
+    : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize,
+               wxFULL_REPAINT_ON_RESIZE | wxBORDER_NONE, "scheduleChart") {
+    // Everything is painted by OnPaint: no separate erase, no flicker.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetMinSize(FromDIP(wxSize(360, 240)));
+    Bind(wxEVT_PAINT, &ScheduleChart::OnPaint, this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
+        Refresh();
+        event.Skip();
+    });
+}
+
+void ScheduleChart::SetData(ChartData data) {
+    data_ = std::move(data);
+    Refresh();
+}
+
+wxSize ScheduleChart::DoGetBestClientSize() const {
+    return FromDIP(wxSize(640, 400));
+}
+
+void ScheduleChart::OnPaint(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(this);
+    const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+    if (!gc) {
+        return;
+    }
+    // The system's window colours unless whoever embeds the chart chose its own.
+    const wxColour background =
+        UseBgCol() ? GetBackgroundColour() : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    const wxColour foreground = UseForegroundColour()
+                                    ? GetForegroundColour()
+                                    : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+    DrawScheduleChart(*gc, data_, GetClientSize(), background, foreground);
+}

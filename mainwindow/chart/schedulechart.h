@@ -1,0 +1,82 @@
+// The schedule's chart: the balance month by month (with the plain schedule's balance
+// beside it when extras change it) above each year's payments split into principal and
+// interest. Drawn with wxGraphicsContext, in colours that stay readable on light and
+// dark backgrounds.
+#pragma once
+
+#include "chartscale.h"
+
+#include <wx/colour.h>
+#include <wx/geometry.h>
+#include <wx/window.h>
+
+#include <vector>
+
+class wxGraphicsContext;
+
+struct ChartData {
+    std::vector<double> balance;       // owed after month 0 (the loan amount), 1, ..., N
+    std::vector<double> plainBalance;  // the plain schedule's balance, same meaning; empty: none
+    std::vector<double> yearPrincipal; // principal repaid in year 1..Y (extras included)
+    std::vector<double> yearInterest;  // interest paid in year 1..Y
+};
+
+// The chart as a window: it draws itself on paint and again whenever its size changes.
+class ScheduleChart : public wxWindow {
+public:
+    explicit ScheduleChart(wxWindow* parent, wxWindowID id = wxID_ANY);
+
+    // Keeps a copy of the data and repaints.
+    void SetData(ChartData data);
+    const ChartData& GetData() const { return data_; }
+
+protected:
+    wxSize DoGetBestClientSize() const override;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+
+    ChartData data_;
+};
+
+// Draws the whole chart into gc over a size.x by size.y area, in colours readable on
+// background (light or dark), text and axes in foreground. Without data (no month and no
+// year) it draws the background and "No schedule". Non-finite values are left out.
+void DrawScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size,
+                       const wxColour& background, const wxColour& foreground);
+
+// The colours the chart uses on a background: series colours keep a contrast of at least
+// 3:1 to it, text at least 4.5:1 (the usual figures for graphics and for text).
+struct ChartColours {
+    wxColour background;
+    wxColour text;         // labels, legend and axes
+    wxColour grid;         // faint lines at the ticks
+    wxColour balance;      // balance line (solid)
+    wxColour plainBalance; // the plain schedule's balance line (dashed)
+    wxColour principal;    // bar part of the principal
+    wxColour interest;     // bar part of the interest
+};
+ChartColours ChartColoursFor(const wxColour& background, const wxColour& foreground);
+
+// The contrast ratio of two colours, from 1 (same luminance) to 21 (black on white), by
+// the sRGB relative luminance.
+double ContrastRatio(const wxColour& a, const wxColour& b);
+
+// Where DrawScheduleChart puts things, for hit tests, printing and tests.
+struct ScheduleChartLayout {
+    bool hasData = false;
+    bool timeInYears = false;   // time ticks count years, else months
+    double monthsShown = 0.0;   // the time axis runs from month 0 to this
+    chart::AxisTicks time;      // time ticks, in years or months, all within the axis
+    chart::AxisTicks balance;   // value axis of the balance panel
+    chart::AxisTicks payments;  // value axis of the yearly payments panel
+    wxRect2DDouble balancePlot; // the panels' plot areas
+    wxRect2DDouble paymentsPlot;
+
+    double XOfMonth(double month) const;
+    double YOfBalance(double amount) const;
+    double YOfPayment(double amount) const;
+};
+// The layout for data drawn over size. Sets the chart's font on gc (text sizes decide
+// the margins).
+ScheduleChartLayout LayoutScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size);

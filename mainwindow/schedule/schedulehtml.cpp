@@ -1,0 +1,152 @@
+#include "schedulehtml.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+const char* const ColumnTitles[ScheduleColumnCount] = {
+    "Month", "Payment", "Principal", "Interest", "Extra", "Total Interest", "Balance",
+};
+
+std::string Plural(int count, const char* one, const char* many) {
+    return std::to_string(count) + ' ' + (count == 1 || count == -1 ? one : many);
+}
+
+void AppendTable(std::string& html, const std::vector<ScheduleRow>& rows, bool yearly) {
+    html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">\n<tr>";
+    for (int column = 0; column < ScheduleColumnCount; ++column) {
+        html += "<th>";
+        html += ScheduleColumnTitle(column, yearly);
+        html += "</th>";
+    }
+    html += "</tr>\n";
+    for (const ScheduleRow& row : rows) {
+        html += "<tr>";
+        for (int column = 0; column < ScheduleColumnCount; ++column) {
+            html += "<td align=\"right\">";
+            html += ScheduleCellText(row, column);
+            html += "</td>";
+        }
+        html += "</tr>\n";
+    }
+    html += "</table>\n";
+}
+
+} // namespace
+
+std::string ScheduleColumnTitle(int column, bool yearly) {
+    if (column < 0 || column >= ScheduleColumnCount) {
+        return {};
+    }
+    return column == 0 && yearly ? "Year" : ColumnTitles[column];
+}
+
+std::string ScheduleCellText(const ScheduleRow& row, int column) {
+    switch (column) {
+    case 0:
+        return std::to_string(row.period);
+    case 1:
+        return CentsText(row.payment);
+    case 2:
+        return CentsText(row.principal);
+    case 3:
+        return CentsText(row.interest);
+    case 4:
+        return CentsText(row.extra);
+    case 5:
+        return CentsText(row.totalInterest);
+    case 6:
+        return CentsText(row.balance);
+    default:
+        return {};
+    }
+}
+
+std::string PayoffText(int months) {
+    return Plural(months / 12, "year", "years") + ' ' + Plural(months % 12, "month", "months");
+}
+
+std::string RatePercentText(double annualRate) {
+    const double percent = annualRate * 100.0;
+    char buffer[64];
+    // to_chars writes the C locale's form whatever the process's locale is. Fixed notation
+    // for every rate a loan can have; the general form keeps absurd ones short.
+    const bool fixed = std::fabs(percent) < 1e15;
+    const std::to_chars_result result =
+        fixed ? std::to_chars(buffer, buffer + sizeof buffer, percent, std::chars_format::fixed, 4)
+              : std::to_chars(buffer, buffer + sizeof buffer, percent);
+    std::string text(buffer, result.ptr);
+    if (fixed) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+        if (text == "-0") {
+            text = "0";
+        }
+    }
+    return text + " %";
+}
+
+std::vector<SummaryLine> ScheduleSummaryLines(const Schedule& schedule) {
+    const int payments = static_cast<int>(schedule.rows.size());
+    return {
+        {"Loan amount", CentsText(schedule.terms.principal)},
+        {"Annual interest rate", RatePercentText(schedule.terms.annualRate)},
+        {"Monthly payment", CentsText(schedule.terms.payment)},
+        {"Number of payments", std::to_string(payments)},
+        {"Paid off after", PayoffText(payments)},
+        {"Total paid", CentsText(schedule.totalPaid)},
+        {"Total interest", CentsText(schedule.totalInterest)},
+    };
+}
+
+std::string ExtrasSavingText(const Schedule& withExtras, const Schedule& plain) {
+    // Both lengths are at most the longest listed schedule, so neither the difference nor
+    // the interest difference of two listed schedules can overflow.
+    const long long months =
+        static_cast<long long>(plain.rows.size()) - static_cast<long long>(withExtras.rows.size());
+    const Cents interest = plain.totalInterest - withExtras.totalInterest;
+    if (months == 0 && interest == 0) {
+        return {};
+    }
+    return "Extras save " + Plural(static_cast<int>(months), "month", "months") + " and " +
+           CentsText(interest) + " in interest.";
+}
+
+std::string ScheduleRowsText(const std::vector<ScheduleRow>& rows, const std::vector<long>& indices,
+                             bool yearly) {
+    std::string text;
+    for (int column = 0; column < ScheduleColumnCount; ++column) {
+        text += ScheduleColumnTitle(column, yearly);
+        text += column + 1 < ScheduleColumnCount ? '\t' : '\n';
+    }
+    for (const long index : indices) {
+        if (index < 0 || static_cast<unsigned long>(index) >= rows.size()) {
+            continue;
+        }
+        for (int column = 0; column < ScheduleColumnCount; ++column) {
+            text += ScheduleCellText(rows[static_cast<size_t>(index)], column);
+            text += column + 1 < ScheduleColumnCount ? '\t' : '\n';
+        }
+    }
+    return text;
+}
+
+std::string ScheduleHtml(const Schedule& schedule, const std::string& savingText) {
+    std::string html = "<html><body>\n<h2>Amortization Schedule</h2>\n<table cellpadding=\"2\">\n";
+    for (const SummaryLine& line : ScheduleSummaryLines(schedule)) {
+        html += "<tr><td>" + line.label + "</td><td align=\"right\">" + line.value + "</td></tr>\n";
+    }
+    html += "</table>\n";
+    if (!savingText.empty()) {
+        html += "<p>" + savingText + "</p>\n";
+    }
+    html += "<h3>Yearly schedule</h3>\n";
+    AppendTable(html, YearlyRows(schedule.rows), true);
+    html += "<h3>Monthly schedule</h3>\n";
+    AppendTable(html, schedule.rows, false);
+    html += "</body></html>\n";
+    return html;
+}

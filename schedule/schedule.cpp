@@ -1,0 +1,464 @@
+#include "schedule.h"
+#include "centsformat.h"
+
+#include "loan.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+// ---- Decimal view of a double ------------------------------------------------------------
+
+// A finite double as the shortest decimal that reads back as the same double (what the
+// user typed, for a typed number): magnitude = digits * 10^exponent.
+struct Decimal {
+    bool negative = false;
+    std::uint64_t digits = 0; // at most 17 decimal digits
+    int exponent = 0;
+    char text[17] = {}; // the digits as characters, most significant first
+    int length = 0;     // number of characters in text
+};
+
+Decimal ShortestDecimal(double value) {
+    // Scientific notation keeps the parsing to one shape: "-d.ddde-xx".
+    char buffer[40];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    Decimal decimal;
+    const char* p = buffer;
+    if (*p == '-') {
+        decimal.negative = true;
+        ++p;
+    }
+    for (; p < written.ptr && *p != 'e'; ++p) {
+        if (*p != '.') {
+            decimal.text[decimal.length++] = *p;
+            decimal.digits = decimal.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        }
+    }
+    const char* exponentText = p + 1;
+    if (*exponentText == '+') { // from_chars reads "-05" but not "+05"
+        ++exponentText;
+    }
+    int exponent = 0;
+    std::from_chars(exponentText, written.ptr, exponent);
+    decimal.exponent = exponent - (decimal.length - 1);
+    return decimal;
+}
+
+// ---- 128-bit unsigned products for the exact half-cent test -------------------------------
+
+// An unsigned number of up to 128 bits; `huge` marks one that did not fit (larger than any
+// that did).
+struct Wide {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    bool huge = false;
+};
+
+// Full 128-bit product of two 64-bit numbers, from 32-bit halves.
+Wide Product(std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t mask = 0xffffffffu;
+    const std::uint64_t aLow = a & mask, aHigh = a >> 32;
+    const std::uint64_t bLow = b & mask, bHigh = b >> 32;
+    const std::uint64_t lowLow = aLow * bLow;
+    const std::uint64_t highLow = aHigh * bLow;
+    const std::uint64_t lowHigh = aLow * bHigh;
+    const std::uint64_t highHigh = aHigh * bHigh;
+    const std::uint64_t middle = (lowLow >> 32) + (highLow & mask) + (lowHigh & mask);
+    Wide product;
+    product.low = (middle << 32) | (lowLow & mask);
+    product.high = highHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32);
+    return product;
+}
+
+Wide Times(const Wide& a, std::uint64_t b) {
+    if (a.huge) {
+        return a;
+    }
+    const Wide low = Product(a.low, b);
+    const Wide high = Product(a.high, b);
+    Wide result;
+    result.low = low.low;
+    result.high = low.high + high.low;
+    result.huge = high.high != 0 || result.high < low.high;
+    return result;
+}
+
+Wide PowerOfTen(int exponent) {
+    Wide power;
+    power.low = 1;
+    for (int i = 0; i < exponent && !power.huge; ++i) {
+        power = Times(power, 10);
+    }
+    return power;
+}
+
+bool NotLess(const Wide& a, const Wide& b) {
+    if (a.huge || b.huge) {
+        return a.huge; // never both: the interest's estimate bounds one side
+    }
+    return a.high != b.high ? a.high > b.high : a.low >= b.low;
+}
+
+// ---- One month's interest -----------------------------------------------------------------
+
+// The interest on a balance at the monthly rate MonthlyRate(annualRate), rounded to the
+// cent with halves away from zero.
+//
+// The rate counts as the decimal it was typed as (the shortest decimal of the double),
+// divided by 12 exactly, so half cents fall the way a lender working in decimals has them.
+// The double product alone would round some of them down: 15 % a year is stored just below
+// 0.15, and 1092.40 at 1.25 % a month comes to 1365.4999999999998 cents instead of 1365.5.
+//
+// The double product gives the interest to within 0.05 cents (balance and interest are at
+// most MaxAmountCents < 2^47, the rate is within 2^-52 of the decimal), so it is rounded
+// down to a whole cent k and the exact decimal comparison of the interest with k + 1/2
+// decides between k and k + 1:
+//   balance * digits * 10^exponent / 12 >= k + 1/2
+//   <=>  2 * balance * digits * 10^max(exponent, 0) >= (2k + 1) * 12 * 10^max(-exponent, 0)
+class InterestRule {
+public:
+    explicit InterestRule(double annualRate) : monthlyRate_(MonthlyRate(annualRate)) {
+        const Decimal rate = ShortestDecimal(annualRate);
+        negative_ = rate.negative;
+        leftFactor_ = Times(PowerOfTen(std::max(rate.exponent, 0)), rate.digits);
+        rightFactor_ = Times(PowerOfTen(std::max(-rate.exponent, 0)), 12);
+    }
+
+    // False when the interest is beyond MaxAmountCents.
+    bool Interest(Cents balance, Cents& interest) const {
+        const double estimate = std::fabs(static_cast<double>(balance) * monthlyRate_);
+        if (!(estimate <= static_cast<double>(MaxAmountCents))) {
+            return false;
+        }
+        // In range, so the conversion is exact.
+        const auto whole = static_cast<std::uint64_t>(std::floor(estimate));
+        const Wide left = Times(leftFactor_, 2 * static_cast<std::uint64_t>(balance));
+        const Wide right = Times(rightFactor_, 2 * whole + 1);
+        const std::uint64_t cents = NotLess(left, right) ? whole + 1 : whole;
+        interest = negative_ ? -static_cast<Cents>(cents) : static_cast<Cents>(cents);
+        return true;
+    }
+
+private:
+    double monthlyRate_;
+    bool negative_ = false;
+    Wide leftFactor_;  // digits * 10^max(exponent, 0)
+    Wide rightFactor_; // 12 * 10^max(-exponent, 0)
+};
+
+ScheduleStatus CheckTerms(const LoanTerms& terms) {
+    if (!std::isfinite(terms.annualRate)) {
+        return ScheduleStatus::NotFinite;
+    }
+    if (terms.principal <= 0) {
+        return ScheduleStatus::NoLoan;
+    }
+    if (terms.payment <= 0) {
+        return ScheduleStatus::NoPayment;
+    }
+    if (terms.months < 1) {
+        return ScheduleStatus::NoMonths;
+    }
+    if (MonthlyRate(terms.annualRate) <= -1.0) {
+        return ScheduleStatus::RateTooLow;
+    }
+    if (terms.months > MaxListedMonths) {
+        return ScheduleStatus::TooLong;
+    }
+    if (terms.principal > MaxAmountCents || terms.payment > MaxAmountCents) {
+        return ScheduleStatus::TooLarge;
+    }
+    return ScheduleStatus::Ok;
+}
+
+// A sum that stops at the limits of 64 bits: a schedule's rows never come near them, and
+// rows from anywhere else must not make a sum overflow.
+Cents SaturatingSum(Cents a, Cents b) {
+    if (b > 0 && a > std::numeric_limits<Cents>::max() - b) {
+        return std::numeric_limits<Cents>::max();
+    }
+    if (b < 0 && a < std::numeric_limits<Cents>::min() - b) {
+        return std::numeric_limits<Cents>::min();
+    }
+    return a + b;
+}
+
+Schedule Failed(Schedule schedule, ScheduleStatus status) {
+    schedule.status = status;
+    schedule.rows.clear();
+    schedule.totalPaid = 0;
+    schedule.totalInterest = 0;
+    return schedule;
+}
+
+} // namespace
+
+Schedule BuildSchedule(const LoanTerms& terms, const Extras& extras) {
+    Schedule schedule;
+    schedule.terms = terms;
+    schedule.status = CheckTerms(terms);
+    if (schedule.status != ScheduleStatus::Ok) {
+        return schedule;
+    }
+    // An extra never exceeds the balance, which never exceeds MaxAmountCents: capping the
+    // extras there changes nothing and keeps their sum in range.
+    const Cents everyMonth = std::clamp<Cents>(extras.everyMonth, 0, MaxAmountCents);
+    const Cents oneOff = std::clamp<Cents>(extras.oneOff, 0, MaxAmountCents);
+
+    const InterestRule rule(terms.annualRate);
+    schedule.rows.reserve(static_cast<std::size_t>(terms.months));
+    Cents balance = terms.principal;
+    for (int month = 1; month <= terms.months && balance > 0; ++month) {
+        ScheduleRow row;
+        row.period = month;
+        // |interest| <= MaxAmountCents and 0 < balance <= MaxAmountCents: no overflow.
+        if (!rule.Interest(balance, row.interest)) {
+            return Failed(std::move(schedule), ScheduleStatus::TooLarge);
+        }
+        // Not negative: the rate is above -100 % a month and the balance a whole number of
+        // cents, so the interest never rounds below -balance.
+        const Cents owed = balance + row.interest;
+        if (owed > MaxAmountCents) {
+            return Failed(std::move(schedule), ScheduleStatus::TooLarge);
+        }
+        if (month == terms.months || terms.payment >= owed) {
+            // The last payment: whatever is owed, so the balance ends at exactly 0.
+            row.payment = owed;
+            row.principal = balance;
+            balance = 0;
+        } else {
+            row.payment = terms.payment;
+            row.principal = terms.payment - row.interest;
+            balance = owed - terms.payment; // still above 0 here
+            const Cents wanted = everyMonth + (month == extras.oneOffMonth ? oneOff : 0);
+            row.extra = std::min(wanted, balance);
+            balance -= row.extra;
+        }
+        // At most MaxListedMonths rows of amounts up to MaxAmountCents: the sums stay below
+        // 2.4e17 cents.
+        schedule.totalInterest += row.interest;
+        schedule.totalPaid += row.payment + row.extra;
+        row.totalInterest = schedule.totalInterest;
+        row.balance = balance;
+        schedule.rows.push_back(row);
+    }
+    return schedule;
+}
+
+std::vector<ScheduleRow> YearlyRows(const std::vector<ScheduleRow>& monthRows) {
+    std::vector<ScheduleRow> years;
+    years.reserve((monthRows.size() + 11) / 12);
+    for (std::size_t i = 0; i < monthRows.size(); ++i) {
+        const ScheduleRow& month = monthRows[i];
+        if (i % 12 == 0) {
+            ScheduleRow year;
+            year.period = static_cast<int>(i / 12) + 1;
+            years.push_back(year);
+        }
+        ScheduleRow& year = years.back();
+        year.payment = SaturatingSum(year.payment, month.payment);
+        year.principal = SaturatingSum(year.principal, month.principal);
+        year.interest = SaturatingSum(year.interest, month.interest);
+        year.extra = SaturatingSum(year.extra, month.extra);
+        year.totalInterest = month.totalInterest;
+        year.balance = month.balance;
+    }
+    return years;
+}
+
+std::string ScheduleStatusText(ScheduleStatus status) {
+    switch (status) {
+    case ScheduleStatus::Ok:
+        return "The loan has a complete schedule.";
+    case ScheduleStatus::NotFinite:
+        return "An amount or the rate is not a finite number.";
+    case ScheduleStatus::NoLoan:
+        return "The loan amount must be more than 0.00.";
+    case ScheduleStatus::NoPayment:
+        return "The monthly payment must be more than 0.00.";
+    case ScheduleStatus::NoMonths:
+        return "The term must be at least 1 month.";
+    case ScheduleStatus::RateTooLow:
+        return "The interest rate must be above -100 % a month (-1200 % a year).";
+    case ScheduleStatus::NeverRepaid:
+        return "The monthly payment does not cover the interest, so it never repays the loan.";
+    case ScheduleStatus::TooLong:
+        return "The term is longer than " + std::to_string(MaxListedMonths) + " months (" +
+               std::to_string(MaxListedMonths / 12) + " years), too long to list month by month.";
+    case ScheduleStatus::TooLarge:
+        return "The amounts are too large for a schedule in whole cents (more than " +
+               CentsText(MaxAmountCents) + ").";
+    }
+    return "The loan has no schedule.";
+}
+
+Cents ToCents(double amount) {
+    if (std::isnan(amount)) {
+        return 0;
+    }
+    if (std::isinf(amount)) {
+        return amount > 0 ? std::numeric_limits<Cents>::max() : std::numeric_limits<Cents>::min();
+    }
+    const Decimal decimal = ShortestDecimal(amount);
+    // cents = digits * 10^(exponent + 2), rounded on the first dropped digit.
+    const int shift = decimal.exponent + 2;
+    std::uint64_t cents = 0;
+    if (shift >= 0) {
+        cents = decimal.digits;
+        for (int i = 0; i < shift; ++i) {
+            if (cents > static_cast<std::uint64_t>(std::numeric_limits<Cents>::max()) / 10) {
+                return decimal.negative ? std::numeric_limits<Cents>::min()
+                                        : std::numeric_limits<Cents>::max();
+            }
+            cents *= 10;
+        }
+    } else {
+        const int kept = decimal.length + shift; // digits before the cent's point
+        for (int i = 0; i < kept; ++i) {
+            cents = cents * 10 + static_cast<std::uint64_t>(decimal.text[i] - '0');
+        }
+        // The first dropped digit decides: 5 or more is at least half a cent.
+        if (kept >= 0 && decimal.text[kept] >= '5') {
+            ++cents;
+        }
+    }
+    const auto magnitude = static_cast<Cents>(cents); // at most 17 digits + 1 or checked above
+    return decimal.negative ? -magnitude : magnitude;
+}
+
+std::string CentsText(Cents amount) {
+    char buffer[MaxCentsTextLength];
+    return std::string(buffer, WriteCents(buffer, amount));
+}
+
+namespace {
+
+// A typed amount as cents: NotFinite, `notPositive` for 0.00 or less, TooLarge beyond
+// MaxAmountCents.
+ScheduleStatus TypedCents(double amount, ScheduleStatus notPositive, Cents& cents) {
+    if (!std::isfinite(amount)) {
+        return ScheduleStatus::NotFinite;
+    }
+    cents = ToCents(amount);
+    if (cents <= 0) {
+        return notPositive;
+    }
+    return cents > MaxAmountCents ? ScheduleStatus::TooLarge : ScheduleStatus::Ok;
+}
+
+// A computed amount as cents: from finite inputs, a result that is not finite has
+// overflowed, so it is too large as well.
+ScheduleStatus ComputedCents(double amount, ScheduleStatus notPositive, Cents& cents) {
+    const ScheduleStatus status = TypedCents(amount, notPositive, cents);
+    return status == ScheduleStatus::NotFinite ? ScheduleStatus::TooLarge : status;
+}
+
+// The status of the first fault in the order BuildSchedule checks them, which is the
+// order of the enumeration: not finite, no loan, no payment, no months, rate, never
+// repaid, too long, too large.
+class FirstFault {
+public:
+    void Note(ScheduleStatus status) {
+        if (status != ScheduleStatus::Ok && (first_ == ScheduleStatus::Ok || status < first_)) {
+            first_ = status;
+        }
+    }
+    void NoteIf(bool fault, ScheduleStatus status) { Note(fault ? status : ScheduleStatus::Ok); }
+    ScheduleStatus Status() const { return first_; }
+
+private:
+    ScheduleStatus first_ = ScheduleStatus::Ok;
+};
+
+// Percent as a fraction, divided in decimal: 7.1 % is 0.071 exactly as typed, where
+// 7.1 / 100 in doubles would not be the double nearest 0.071.
+double PercentToFraction(double percent) {
+    if (percent == 0 || !std::isfinite(percent)) {
+        return percent / 100;
+    }
+    const Decimal decimal = ShortestDecimal(percent);
+    // "-<17 digits>e-<exponent>": the sign and digits take at most 18 of the 48 characters.
+    char text[48];
+    char* end = text;
+    if (decimal.negative) {
+        *end++ = '-';
+    }
+    end = std::to_chars(end, text + 20, decimal.digits).ptr;
+    *end++ = 'e';
+    end = std::to_chars(end, text + sizeof text, decimal.exponent - 2).ptr;
+    double fraction = 0;
+    const auto parsed = std::from_chars(text, end, fraction);
+    if (parsed.ec != std::errc()) {
+        return percent / 100; // underflow of a denormal percent
+    }
+    return fraction;
+}
+
+} // namespace
+
+SolvedLoan SolveLoan(LoanCase loanCase, const LoanInputs& inputs) {
+    SolvedLoan solved;
+    LoanTerms& terms = solved.terms;
+    FirstFault fault;
+    fault.NoteIf(!std::isfinite(inputs.annualRatePercent), ScheduleStatus::NotFinite);
+    terms.annualRate = PercentToFraction(inputs.annualRatePercent);
+    const double monthlyRate = MonthlyRate(terms.annualRate);
+    fault.NoteIf(monthlyRate <= -1.0, ScheduleStatus::RateTooLow);
+
+    // The typed inputs of the case, then the solved one.
+    if (loanCase != LoanCase::Principal) {
+        fault.Note(TypedCents(inputs.loanAmount, ScheduleStatus::NoLoan, terms.principal));
+    }
+    if (loanCase != LoanCase::Payment) {
+        fault.Note(TypedCents(inputs.payment, ScheduleStatus::NoPayment, terms.payment));
+    }
+    if (loanCase != LoanCase::Periods) {
+        terms.months = inputs.months;
+        fault.NoteIf(inputs.months < 1, ScheduleStatus::NoMonths);
+        fault.NoteIf(inputs.months > MaxListedMonths, ScheduleStatus::TooLong);
+    }
+    if (fault.Status() != ScheduleStatus::Ok) {
+        solved.status = fault.Status();
+        return solved;
+    }
+
+    switch (loanCase) {
+    case LoanCase::Payment:
+        fault.Note(ComputedCents(CalcPayment(inputs.loanAmount, monthlyRate, terms.months),
+                                 ScheduleStatus::NoPayment, terms.payment));
+        break;
+    case LoanCase::Principal:
+        fault.Note(ComputedCents(CalcPrincipal(inputs.payment, monthlyRate, terms.months),
+                                 ScheduleStatus::NoLoan, terms.principal));
+        break;
+    case LoanCase::Periods: {
+        const double estimate = CalcPeriods(inputs.payment, inputs.loanAmount, monthlyRate);
+        if (!std::isfinite(estimate) || estimate < 0 || estimate > INT_MAX) {
+            fault.Note(ScheduleStatus::NeverRepaid);
+            break;
+        }
+        // Rounded up; a part of a month below 10^-9 is the formula's rounding error, not a
+        // month more (12.000000000000002 is 12).
+        terms.months = std::max(1, static_cast<int>(std::ceil(estimate - 1e-9)));
+        if (terms.months > MaxListedMonths) {
+            fault.Note(ScheduleStatus::TooLong);
+            break;
+        }
+        // The adjusted payment: the level payment over the whole months.
+        fault.Note(ComputedCents(CalcPayment(inputs.loanAmount, monthlyRate, terms.months),
+                                 ScheduleStatus::NoPayment, terms.payment));
+        break;
+    }
+    }
+    solved.status = fault.Status();
+    return solved;
+}

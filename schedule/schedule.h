@@ -1,0 +1,114 @@
+// A lender's amortization schedule of a level-payment loan, in whole cents.
+//
+// Every amount is an integer number of cents. Each month's interest is the balance times
+// the monthly rate, rounded to the cent with halves away from zero; the principal is the
+// payment less that interest; extra payments go to the principal and never exceed what is
+// left owing; the last payment pays the balance exactly. So the final balance is exactly
+// 0.00 and the principal and extra columns sum exactly to the loan amount.
+//
+// No window code here: the program's schedule window, its CSV export and the tests all
+// build on it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using Cents = std::int64_t; // money in whole cents
+
+// Longest plain term that gets rows (100 years).
+constexpr int MaxListedMonths = 1200;
+
+// Largest amount (loan, payment, extra, balance, one month's interest) the schedule
+// carries: 1,000,000,000,000.00. With at most MaxListedMonths rows, every sum of the
+// schedule (total paid, total interest, a year's payments) stays below 2.4e17 cents and
+// so fits in 64 bits, and every amount is exact as a double.
+constexpr Cents MaxAmountCents = 100'000'000'000'000;
+
+struct LoanTerms {         // a level-payment loan as a lender books it
+    Cents principal = 0;   // loan amount
+    double annualRate = 0; // fraction: 0.06 for 6 %; monthly rate = MonthlyRate(annualRate)
+    Cents payment = 0;     // regular monthly payment (principal + interest), without extras
+    int months = 0;        // number of payments of the plain schedule
+};
+
+struct Extras {
+    Cents everyMonth = 0; // added to every payment
+    Cents oneOff = 0;     // paid once ...
+    int oneOffMonth = 0;  // ... in this month (1-based); outside 1..payments: never
+};
+
+struct ScheduleRow {
+    int period = 0;          // month (1-based), or year (1-based) for yearly rows
+    Cents payment = 0;       // regular payment made: principal + interest (last one: the rest)
+    Cents principal = 0;     // payment - interest
+    Cents interest = 0;      // balance * monthly rate, rounded to the cent, halves away from zero
+    Cents extra = 0;         // extra principal paid (never more than what is left owing)
+    Cents totalInterest = 0; // interest since month 1
+    Cents balance = 0;       // owed after this period
+};
+
+enum class ScheduleStatus {
+    Ok,
+    NotFinite,   // an input is infinite or not a number
+    NoLoan,      // loan amount of 0.00 or less
+    NoPayment,   // payment of 0.00 or less
+    NoMonths,    // fewer than 1 month
+    RateTooLow,  // monthly rate of -100 % or less
+    NeverRepaid, // (solving) the payment never repays the loan
+    TooLong,     // more than MaxListedMonths months: a sentence instead of rows, never a silent cut
+    TooLarge,    // amounts beyond what whole cents in 64 bits can carry safely
+};
+
+struct Schedule {
+    ScheduleStatus status = ScheduleStatus::Ok;
+    LoanTerms terms;               // as given
+    std::vector<ScheduleRow> rows; // one per month; empty unless Ok
+    Cents totalPaid = 0;           // sum of payment + extra
+    Cents totalInterest = 0;
+};
+
+// The monthly schedule of the loan with the extra payments. Negative extras count as none.
+Schedule BuildSchedule(const LoanTerms& terms, const Extras& extras = {});
+
+// 12 months a row; a last part year gets its own row; payment/principal/interest/extra are
+// the year's sums; totalInterest and balance those at the year's last month.
+std::vector<ScheduleRow> YearlyRows(const std::vector<ScheduleRow>& monthRows);
+
+// One plain English sentence for the user.
+std::string ScheduleStatusText(ScheduleStatus status);
+
+// Nearest cent, halves away from zero (caller checks range). The amount counts as the
+// shortest decimal that reads back as the same double, so 0.285 gives 29 cents as typed.
+// Not-a-number gives 0; amounts beyond 64 bits of cents saturate.
+Cents ToCents(double amount);
+
+// "1234.56", "-0.05", "0.00": period, no grouping.
+std::string CentsText(Cents amount);
+
+// Solving the calculator's case into bookable terms (GUI-free; the window calls it).
+enum class LoanCase { Payment, Principal, Periods };
+
+struct LoanInputs {
+    double payment = 0;
+    double loanAmount = 0;
+    double annualRatePercent = 0;
+    int months = 0;
+};
+
+struct SolvedLoan {
+    ScheduleStatus status = ScheduleStatus::Ok;
+    LoanTerms terms;
+};
+
+// Payment: principal = loan amount, payment = CalcPayment rounded to the cent, months as
+//   typed.
+// Principal: payment as typed, principal = CalcPrincipal rounded to the cent, months as
+//   typed.
+// Periods: months = the estimate of CalcPeriods rounded up to whole months, payment =
+//   CalcPayment(loan, r, those months) rounded to the cent (the adjusted payment);
+//   NeverRepaid when the estimate is not finite, negative, or beyond int.
+// Anything without a schedule gives its status (not finite, <= 0 amounts, < 1 month,
+// rate, too long, too large); terms then hold what was solved before the check failed.
+SolvedLoan SolveLoan(LoanCase loanCase, const LoanInputs& inputs);

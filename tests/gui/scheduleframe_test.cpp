@@ -1,0 +1,580 @@
+// The Amortization Schedule window, opened from the real main window as the user opens it:
+// the three cases, inputs without a schedule, reuse, extra payments, the yearly rows, the
+// copy, the export, printing and closing. Dialogs are intercepted and the save dialog is
+// replaced, so nothing waits for a user.
+//
+// Expected amounts are computed independently with python3's decimal module: the level
+// payment P*r/(1-(1+r)^-n) rounded to the cent, then month by month interest = balance*r
+// rounded to the cent (half away from zero), principal = payment - interest, the last
+// payment taking the balance (r = 0.06/12 = 0.005).
+#include "frmmain.h"
+#include "report.h"
+#include "schedulechart.h"
+#include "schedulecsv.h"
+#include "scheduleframe.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/html/htmlwin.h>
+#include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/printdlg.h>
+#include <wx/prntbase.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
+
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Summary lines, in the window's order.
+enum SummaryIndex {
+    LoanAmount,
+    AnnualRate,
+    MonthlyPayment,
+    Payments,
+    PaidOffAfter,
+    TotalPaid,
+    TotalInterest
+};
+
+// Answers every modal dialog without showing it and remembers what it was.
+class DialogInterceptor : public wxModalDialogHook {
+public:
+    struct Seen {
+        bool isMessageBox = false;
+        bool isPrintDialog = false;
+        wxString message;
+    };
+    int reply = wxID_CANCEL;
+    std::vector<Seen> seen;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        Seen entry;
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
+            entry.isMessageBox = true;
+            entry.message = box->GetMessage();
+        }
+        entry.isPrintDialog = dynamic_cast<wxPrintDialogBase*>(dialog) != nullptr;
+        seen.push_back(entry);
+        return reply;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+void ProcessPending() {
+    for (int round = 0; round < 10; ++round) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+}
+
+// The top-level windows of the process with the title.
+int CountWindowsTitled(const wxString& title) {
+    int count = 0;
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (window->GetLabel() == title && !wxTheApp->IsScheduledForDestruction(window)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::string ReadFile(const wxString& path) {
+    std::ifstream in(path.utf8_string(), std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
+class ScheduleWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dialogs_.Register();
+        frame_ = new FrmMain(nullptr, wxID_ANY);
+        alive_ = frame_;
+        frame_->SetBrowserLauncher([](const wxString&) {});
+        frame_->Show();
+        ProcessPending();
+    }
+
+    void TearDown() override {
+        if (alive_) {
+            alive_->Destroy();
+        }
+        ProcessPending();
+        dialogs_.Unregister();
+        if (!folder_.empty()) {
+            wxFileName::Rmdir(folder_, wxPATH_RMDIR_RECURSIVE);
+        }
+    }
+
+    void ChooseCase(int index) {
+        frame_->ChoiceCase->SetSelection(index);
+        wxCommandEvent event(wxEVT_CHOICE, frame_->ChoiceCase->GetId());
+        event.SetInt(index);
+        event.SetEventObject(frame_->ChoiceCase);
+        frame_->ChoiceCase->HandleWindowEvent(event);
+    }
+
+    // File > Amortization Schedule..., then lets the window map.
+    ScheduleFrame* OpenSchedule() {
+        const int id = frame_->GetMenuBar()->FindMenuItem("File", "Amortization Schedule...");
+        EXPECT_NE(id, wxNOT_FOUND);
+        EXPECT_TRUE(frame_->ProcessCommand(id));
+        ProcessPending();
+        if (frame_->ScheduleWindow) {
+            frame_->ScheduleWindow->SetSavePathChooser([this](wxWindow*, const wxString& name) {
+                proposedNames_.push_back(name);
+                return savePath_;
+            });
+        }
+        return frame_->ScheduleWindow;
+    }
+
+    void Click(wxButton* button) {
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->HandleWindowEvent(event);
+    }
+
+    void ChooseRows(wxRadioButton* button) {
+        button->SetValue(true);
+        wxCommandEvent event(wxEVT_RADIOBUTTON, button->GetId());
+        event.SetInt(1);
+        event.SetEventObject(button);
+        button->HandleWindowEvent(event);
+    }
+
+    static wxString Summary(ScheduleFrame* window, SummaryIndex line) {
+        return window->SummaryValues.at(line)->GetLabel();
+    }
+
+    // A fresh folder for exported files, removed after the test.
+    wxString Folder() {
+        if (folder_.empty()) {
+            folder_ = wxFileName::CreateTempFileName("ostrel-schedule-test");
+            wxRemoveFile(folder_);
+            wxFileName::Mkdir(folder_);
+        }
+        return folder_;
+    }
+
+    DialogInterceptor dialogs_;
+    FrmMain* frame_ = nullptr;
+    wxWeakRef<FrmMain> alive_;
+    wxString savePath_;
+    std::vector<wxString> proposedNames_;
+    wxString folder_;
+};
+
+struct OpenCase {
+    const char* name;
+    int selection;
+    const char* principal;
+    const char* payment;
+    int months;
+};
+
+void PrintTo(const OpenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ScheduleOpenTest : public ScheduleWindowTest, public testing::WithParamInterface<OpenCase> {};
+
+// The first texts of the main window: 100000 loan, 2000 a month, 6 %, 60 months.
+TEST_P(ScheduleOpenTest, OpensTheSolvedLoanOfTheSelectedCase) {
+    const OpenCase& c = GetParam();
+    ChooseCase(c.selection);
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetTitle(), "Amortization Schedule");
+    EXPECT_EQ(window->GetParent(), frame_);
+    EXPECT_TRUE(window->IsShown());
+    // Sized for reading, and never smaller than its controls need.
+    EXPECT_GE(window->GetSize().GetWidth(), 900);
+    EXPECT_GE(window->GetSize().GetHeight(), 720);
+    EXPECT_GE(window->GetClientSize().GetWidth(), window->GetSizer()->GetMinSize().GetWidth());
+    EXPECT_GE(window->GetClientSize().GetHeight(), window->GetSizer()->GetMinSize().GetHeight());
+    EXPECT_EQ(Summary(window, LoanAmount), c.principal);
+    EXPECT_EQ(Summary(window, MonthlyPayment), c.payment);
+    EXPECT_EQ(Summary(window, Payments), wxString::Format("%d", c.months));
+    EXPECT_EQ(Summary(window, AnnualRate), "6 %");
+    EXPECT_EQ(window->List->GetItemCount(), c.months);
+    EXPECT_EQ(window->List->GetItemText(c.months - 1, 6), "0.00");
+    // The pane shows the report that Calculate shows.
+    EXPECT_TRUE(frame_->HtmlWindow1->ToText().Contains(c.selection == 1 ? c.principal : c.payment))
+        << frame_->HtmlWindow1->ToText();
+    EXPECT_TRUE(dialogs_.seen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScheduleOpenTest,
+                         testing::Values(
+                             // 100000*0.005/(1-1.005^-60) = 1933.2802
+                             OpenCase{"Payment", 0, "100000.00", "1933.28", 60},
+                             // 2000*(1-1.005^-60)/0.005 = 103451.1215
+                             OpenCase{"Principal", 1, "103451.12", "2000.00", 60},
+                             // -ln(1-500/2000)/ln(1.005) = 57.68, so 58 months at
+                             // 100000*0.005/(1-1.005^-58) = 1990.4811
+                             OpenCase{"Periods", 2, "100000.00", "1990.48", 58}),
+                         [](const testing::TestParamInfo<OpenCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct NoScheduleCase {
+    const char* name;
+    int selection;
+    const char* field; // which field gets the text: "months", "payment" or "amount"
+    const char* text;
+    ScheduleStatus status;
+    bool sentence; // whether the pane adds the schedule's own reason to the report
+};
+
+void PrintTo(const NoScheduleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ScheduleRefusedTest : public ScheduleWindowTest,
+                            public testing::WithParamInterface<NoScheduleCase> {};
+
+TEST_P(ScheduleRefusedTest, OpensNoWindowAndThePaneExplains) {
+    const NoScheduleCase& c = GetParam();
+    ChooseCase(c.selection);
+    wxTextCtrl* field = std::string(c.field) == "months"    ? frame_->TxtMonths
+                        : std::string(c.field) == "payment" ? frame_->TxtPayment
+                                                            : frame_->TxtLoanAmount;
+    field->SetValue(c.text);
+    // What Calculate shows for the same fields.
+    wxCommandEvent calculate(wxEVT_BUTTON, frame_->BtnCalc->GetId());
+    frame_->BtnCalc->HandleWindowEvent(calculate);
+    wxString expected = ReportHtml;
+    ASSERT_FALSE(expected.empty());
+    const wxString reason = wxString::FromUTF8(ScheduleStatusText(c.status));
+    frame_->HtmlWindow1->SetPage("");
+
+    EXPECT_EQ(OpenSchedule(), nullptr);
+    EXPECT_EQ(CountWindowsTitled("Amortization Schedule"), 0);
+    EXPECT_EQ(ReportHtml, expected);
+    const wxString shown = frame_->HtmlWindow1->ToText();
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(shown.Contains(reason), c.sentence) << shown;
+    EXPECT_TRUE(dialogs_.seen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ScheduleRefusedTest,
+    testing::Values(
+        NoScheduleCase{"NoMonths", 0, "months", "0", ScheduleStatus::NoMonths, true},
+        NoScheduleCase{"NegativeMonths", 1, "months", "-12", ScheduleStatus::NoMonths, true},
+        NoScheduleCase{"TooLongToList", 0, "months", "1201", ScheduleStatus::TooLong, true},
+        NoScheduleCase{"NotANumber", 0, "amount", "nan", ScheduleStatus::NotFinite, true},
+        NoScheduleCase{"Infinite", 0, "amount", "1e999", ScheduleStatus::NotFinite, true},
+        // Above the largest amount the schedule carries in whole cents (1e12).
+        NoScheduleCase{"TooLarge", 0, "amount", "2e12", ScheduleStatus::TooLarge, true},
+        // 400 a month does not beat the first month's 500 of interest; the Periods report
+        // says so itself.
+        NoScheduleCase{"NeverRepaid", 2, "payment", "400", ScheduleStatus::NeverRepaid, false}),
+    [](const testing::TestParamInfo<NoScheduleCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(ScheduleWindowTest, OpeningAgainReusesTheWindowAndUpdatesIt) {
+    ScheduleFrame* first = OpenSchedule();
+    ASSERT_NE(first, nullptr);
+    first->TxtExtraMonthly->SetValue("200");
+    frame_->TxtMonths->SetValue("120");
+    ScheduleFrame* second = OpenSchedule();
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(CountWindowsTitled("Amortization Schedule"), 1);
+    EXPECT_EQ(second->GetPlainSchedule().terms.months, 120);
+    EXPECT_EQ(second->GetPlainSchedule().rows.size(), 120u);
+    // The extra typed stays and applies to the new loan: fewer than 120 payments.
+    EXPECT_EQ(second->TxtExtraMonthly->GetValue(), "200");
+    EXPECT_LT(second->GetSchedule().rows.size(), 120u);
+    EXPECT_EQ(Summary(second, Payments),
+              wxString::Format("%zu", second->GetSchedule().rows.size()));
+
+    // Closed, it is opened afresh.
+    second->Close();
+    ProcessPending();
+    EXPECT_FALSE(frame_->ScheduleWindow);
+    EXPECT_NE(OpenSchedule(), nullptr);
+    EXPECT_EQ(CountWindowsTitled("Amortization Schedule"), 1);
+}
+
+struct ExtrasCase {
+    const char* name;
+    const char* everyMonth;
+    const char* oneOff;
+    const char* oneOffMonth;
+    int payments;
+    const char* totalInterest;
+    const char* saving; // empty: no saving sentence
+    bool note;          // whether the window says an extra was not counted
+};
+
+void PrintTo(const ExtrasCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ScheduleExtrasTest : public ScheduleWindowTest,
+                           public testing::WithParamInterface<ExtrasCase> {};
+
+// 100000 at 6 % over 60 months, 1933.28 a month: 15996.84 of interest without extras.
+TEST_P(ScheduleExtrasTest, ExtrasChangeSummaryTableAndChart) {
+    const ExtrasCase& c = GetParam();
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    window->TxtOneOffMonth->SetValue(c.oneOffMonth);
+    window->TxtOneOff->SetValue(c.oneOff);
+    window->TxtExtraMonthly->SetValue(c.everyMonth);
+
+    EXPECT_EQ(Summary(window, Payments), wxString::Format("%d", c.payments));
+    EXPECT_EQ(Summary(window, TotalInterest), c.totalInterest);
+    EXPECT_EQ(window->LblSaving->GetLabel(), c.saving);
+    EXPECT_EQ(window->LblExtrasNote->GetLabel().empty(), !c.note)
+        << window->LblExtrasNote->GetLabel();
+    EXPECT_EQ(window->List->GetItemCount(), c.payments);
+    EXPECT_EQ(window->List->GetItemText(c.payments - 1, 6), "0.00");
+    // The printed document shows the same.
+    const wxString document = window->DocumentHtml();
+    EXPECT_TRUE(document.Contains(
+        wxString::Format("<td>Number of payments</td><td align=\"right\">%d</td>", c.payments)));
+    EXPECT_EQ(document.Contains("<p>Extras save"), *c.saving != '\0');
+    if (*c.saving != '\0') {
+        EXPECT_TRUE(document.Contains(c.saving));
+    }
+
+    const ChartData& chart = window->Chart->GetData();
+    ASSERT_EQ(chart.balance.size(), static_cast<size_t>(c.payments) + 1);
+    EXPECT_EQ(chart.balance.front(), 100000.0);
+    EXPECT_EQ(chart.balance.back(), 0.0);
+    // The plain schedule's balance for comparison, when the extras change anything.
+    const bool saves = *c.saving != '\0';
+    EXPECT_EQ(chart.plainBalance.size(), saves ? 61u : 0u);
+    const size_t years = (static_cast<size_t>(c.payments) + 11) / 12;
+    EXPECT_EQ(chart.yearPrincipal.size(), years);
+    EXPECT_EQ(chart.yearInterest.size(), years);
+    double principal = 0;
+    for (const double year : chart.yearPrincipal) {
+        principal += year;
+    }
+    // Principal and extras together repay the loan.
+    EXPECT_NEAR(principal, 100000.0, 1e-6);
+    EXPECT_TRUE(dialogs_.seen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extras, ScheduleExtrasTest,
+    testing::Values(ExtrasCase{"None", "", "", "1", 60, "15996.84", "", false},
+                    // 200 more each month: paid off in month 54 with 14233.15 of interest.
+                    ExtrasCase{"EveryMonth", "200", "", "1", 54, "14233.15",
+                               "Extras save 6 months and 1763.69 in interest.", false},
+                    // 10000 once in month 12: 54 payments, 13466.20 of interest.
+                    ExtrasCase{"OneOff", "", "10,000", "12", 54, "13466.20",
+                               "Extras save 6 months and 2530.64 in interest.", false},
+                    ExtrasCase{"Negative", "-200", "", "1", 60, "15996.84", "", true},
+                    ExtrasCase{"NotANumber", "abc", "", "1", 60, "15996.84", "", true},
+                    ExtrasCase{"TextBeforeTheNumber", "about 200", "", "1", 60, "15996.84", "",
+                               true},
+                    ExtrasCase{"TooLarge", "1e999", "", "1", 60, "15996.84", "", true},
+                    ExtrasCase{"OneOffWithoutMonth", "", "10000", "0", 60, "15996.84", "", true},
+                    ExtrasCase{"OneOffAfterTheEnd", "", "10000", "61", 60, "15996.84", "", true},
+                    // More than the loan at once: the first month takes the whole balance.
+                    ExtrasCase{"OneOffAboveTheBalance", "", "1e9", "1", 1, "500.00",
+                               "Extras save 59 months and 15496.84 in interest.", false}),
+    [](const testing::TestParamInfo<ExtrasCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ScheduleWindowTest, SwitchesBetweenMonthlyAndYearlyRows) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    wxListItem title;
+    title.SetMask(wxLIST_MASK_TEXT);
+    EXPECT_TRUE(window->RbMonthly->GetValue());
+    ASSERT_EQ(window->List->GetItemCount(), 60);
+
+    ChooseRows(window->RbYearly);
+    ASSERT_EQ(window->List->GetItemCount(), 5);
+    window->List->GetColumn(0, title);
+    EXPECT_EQ(title.GetText(), "Year");
+    // Year 1: interest 500.00 + 492.83 + ... = 5519.05, principal 17680.31; year 5 ends at 0.
+    EXPECT_EQ(window->List->GetItemText(0, 0), "1");
+    EXPECT_EQ(window->List->GetItemText(0, 2), "17680.31");
+    EXPECT_EQ(window->List->GetItemText(0, 3), "5519.05");
+    EXPECT_EQ(window->List->GetItemText(4, 0), "5");
+    EXPECT_EQ(window->List->GetItemText(4, 5), "15996.84");
+    EXPECT_EQ(window->List->GetItemText(4, 6), "0.00");
+
+    ChooseRows(window->RbMonthly);
+    EXPECT_EQ(window->List->GetItemCount(), 60);
+    window->List->GetColumn(0, title);
+    EXPECT_EQ(title.GetText(), "Month");
+    EXPECT_EQ(window->List->GetItemText(59, 0), "60");
+}
+
+TEST_F(ScheduleWindowTest, CtrlCCopiesTheSelectedRowsAsTabSeparatedText) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    window->List->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    window->List->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = 'C';
+    key.m_controlDown = true;
+    key.SetEventObject(window->List);
+    window->List->HandleWindowEvent(key);
+
+    // Months 1 and 3: 500.00 and 485.63 of interest on 100000.00 and 97126.27.
+    const wxString expected =
+        "Month\tPayment\tPrincipal\tInterest\tExtra\tTotal Interest\tBalance\n"
+        "1\t1933.28\t1433.28\t500.00\t0.00\t500.00\t98566.72\n"
+        "3\t1933.28\t1447.65\t485.63\t0.00\t1478.46\t95678.62\n";
+    EXPECT_EQ(window->List->SelectedRowsText(), expected);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTextDataObject data;
+    const bool got = wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(data.GetText(), expected);
+}
+
+TEST_F(ScheduleWindowTest, ExportWritesTheMonthlyCsvToTheChosenFile) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    window->TxtExtraMonthly->SetValue("200");
+    savePath_ = Folder() + "/schedule.csv";
+    Click(window->BtnExport);
+    EXPECT_EQ(proposedNames_, std::vector<wxString>{"amortization-schedule.csv"});
+    EXPECT_TRUE(dialogs_.seen.empty());
+    const std::string written = ReadFile(savePath_);
+    EXPECT_EQ(written, ScheduleCsv(window->GetSchedule().rows, false));
+    // A header and the 54 months of the schedule with extras, CRLF line ends.
+    size_t lines = 0;
+    for (size_t at = written.find("\r\n"); at != std::string::npos;
+         at = written.find("\r\n", at + 2)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 55u);
+
+    // Cancelling the dialog writes nothing and says nothing.
+    wxRemoveFile(savePath_);
+    savePath_.clear();
+    Click(window->BtnExport);
+    EXPECT_TRUE(dialogs_.seen.empty());
+    wxArrayString files;
+    EXPECT_EQ(wxDir::GetAllFiles(Folder(), &files), 0u);
+}
+
+TEST_F(ScheduleWindowTest, ExportFailureNamesTheFileAndTheReasonAndLeavesNothing) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    savePath_ = Folder() + "/no-such-folder/schedule.csv";
+    Click(window->BtnExport);
+    ASSERT_EQ(dialogs_.seen.size(), 1u);
+    const DialogInterceptor::Seen& box = dialogs_.seen.front();
+    EXPECT_TRUE(box.isMessageBox);
+    const wxString start = "The schedule could not be saved to " + savePath_ + ": ";
+    EXPECT_TRUE(box.message.StartsWith(start)) << box.message;
+    // A reason follows the file's name, and one period ends the sentence.
+    EXPECT_GT(box.message.length(), start.length() + 1) << box.message;
+    EXPECT_TRUE(box.message.EndsWith(".")) << box.message;
+    EXPECT_FALSE(box.message.EndsWith("..")) << box.message;
+    wxArrayString files;
+    EXPECT_EQ(wxDir::GetAllFiles(Folder(), &files), 0u);
+    EXPECT_FALSE(wxDirExists(Folder() + "/no-such-folder"));
+}
+
+TEST_F(ScheduleWindowTest, EscapeAndTheCloseButtonCloseIt) {
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "Close button");
+        ScheduleFrame* window = OpenSchedule();
+        ASSERT_NE(window, nullptr);
+        if (escape) {
+            // The key as the window's accelerator table maps it.
+            const wxAcceleratorTable* keys = window->GetAcceleratorTable();
+            ASSERT_NE(keys, nullptr);
+            wxKeyEvent key(wxEVT_KEY_DOWN);
+            key.m_keyCode = WXK_ESCAPE;
+            const int command = keys->GetCommand(key);
+            ASSERT_NE(command, -1);
+            // The toolkit sends a mapped key to the window as a menu command.
+            wxCommandEvent event(wxEVT_MENU, command);
+            event.SetEventObject(window);
+            EXPECT_TRUE(window->HandleWindowEvent(event));
+        } else {
+            EXPECT_EQ(window->BtnClose->GetLabel(), "Close");
+            Click(window->BtnClose);
+        }
+        ProcessPending();
+        EXPECT_FALSE(frame_->ScheduleWindow);
+        EXPECT_EQ(CountWindowsTitled("Amortization Schedule"), 0);
+        // The main window stays.
+        EXPECT_TRUE(alive_);
+        EXPECT_TRUE(dialogs_.seen.empty());
+    }
+}
+
+TEST_F(ScheduleWindowTest, GoesWithTheMainWindow) {
+    ASSERT_NE(OpenSchedule(), nullptr);
+    frame_->Close(true);
+    ProcessPending();
+    EXPECT_FALSE(alive_);
+    EXPECT_EQ(CountWindowsTitled("Amortization Schedule"), 0);
+}
+
+TEST_F(ScheduleWindowTest, PrintPreviewOpensAPreviewFrame) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->BtnPreview->GetLabel(), "Print Preview...");
+    Click(window->BtnPreview);
+    ProcessPending();
+    wxPreviewFrame* preview = nullptr;
+    for (wxWindow* top : wxTopLevelWindows) {
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(top)) {
+            preview = frame;
+        }
+    }
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetParent(), window);
+    EXPECT_TRUE(preview->IsShown());
+    EXPECT_TRUE(preview->GetTitle().StartsWith("Amortization Schedule")) << preview->GetTitle();
+    wxWeakRef<wxPreviewFrame> previewAlive(preview);
+    preview->Close(true);
+    ProcessPending();
+    EXPECT_FALSE(previewAlive);
+    EXPECT_TRUE(dialogs_.seen.empty());
+}
+
+TEST_F(ScheduleWindowTest, PrintAsksWithThePrintDialogAndCancellingPrintsNothing) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->BtnPrint->GetLabel(), "Print...");
+    dialogs_.reply = wxID_CANCEL;
+    Click(window->BtnPrint);
+    ProcessPending();
+    ASSERT_EQ(dialogs_.seen.size(), 1u);
+    EXPECT_TRUE(dialogs_.seen.front().isPrintDialog);
+    EXPECT_FALSE(dialogs_.seen.front().isMessageBox);
+}
+
+} // namespace
