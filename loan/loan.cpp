@@ -9,38 +9,44 @@ double MonthlyRate(double annualRate) {
     return annualRate / 12.0;
 }
 
-// The annuity formulas divide by a term that vanishes when 1 + r is exactly 1 (a zero
-// rate, or one too small to change 1 in double precision). Their limit there is the
-// interest-free loan: the principal spread evenly over the months.
-static bool IsZeroRate(double monthlyRate) {
-    return 1.0 + monthlyRate == 1.0;
+// 1 - (1 + r)^-n, the share of the principal that n payments discount away. Computed as
+// -expm1(-n log1p(r)) so that no digit is lost to cancellation when r is close to zero
+// (the plain power loses nearly all of them there). Written as 0 - expm1(...) so that
+// n == 0 gives +0, as 1 - 1 does. For a rate of -100 % or less the logarithm is undefined,
+// while the power of a whole number of months still is: keep the power there.
+static double DiscountedShare(double monthlyRate, double months) {
+    if (monthlyRate <= -1.0) {
+        return 1.0 - std::pow(1.0 + monthlyRate, -months);
+    }
+    return 0.0 - std::expm1(-months * std::log1p(monthlyRate));
 }
 
+// The formulas divide by a term that vanishes at a zero rate; their limit there is the
+// interest-free loan, the principal spread evenly over the months. Any other rate, however
+// small, goes through the formula: log1p and expm1 keep it exact.
 double CalcPayment(double principal, double monthlyRate, int months) {
     const double n = static_cast<double>(months);
-    if (IsZeroRate(monthlyRate)) {
+    if (monthlyRate == 0.0) {
         return principal / n;
     }
-    const double interest = principal * monthlyRate;
-    const double discount = std::pow(1.0 + monthlyRate, -n);
-    return interest / (1.0 - discount);
+    return principal * monthlyRate / DiscountedShare(monthlyRate, n);
 }
 
 double CalcPrincipal(double payment, double monthlyRate, int months) {
     const double n = static_cast<double>(months);
-    if (IsZeroRate(monthlyRate)) {
+    if (monthlyRate == 0.0) {
         return payment * n;
     }
-    const double discount = std::pow(1.0 + monthlyRate, -n);
-    return (1.0 - discount) * payment / monthlyRate;
+    return DiscountedShare(monthlyRate, n) * payment / monthlyRate;
 }
 
 double CalcPeriods(double payment, double principal, double monthlyRate) {
-    if (IsZeroRate(monthlyRate)) {
+    if (monthlyRate == 0.0) {
         return principal / payment;
     }
-    const double q = 1.0 - principal * monthlyRate / payment;
-    return -std::log(q) / std::log(1.0 + monthlyRate);
+    // -ln(1 - q) / ln(1 + r) with q = P r / A, the first month's interest over the payment.
+    const double interestShare = principal * monthlyRate / payment;
+    return -std::log1p(-interestShare) / std::log1p(monthlyRate);
 }
 
 double RoundCents(double amount) {
