@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -350,6 +351,148 @@ TEST(LoanFormulas, InputsWithoutAnAnswerFollowIeeeArithmetic) {
     for (double rate : {0.005, 1e-12, -0.005, -1.5}) {
         EXPECT_EQ(0.0, CalcPrincipal(100, rate, 0)) << "no months repay nothing at " << rate;
     }
+}
+
+// ---- The rate that a payment implies ------------------------------------------------
+
+// |got - expected| within 1e-12 relative, or 1e-15 absolute for a rate close to zero (there
+// the payment's own last digit moves the rate by about 1e-16).
+::testing::AssertionResult SameRate(double expected, double got) {
+    const double error = std::fabs(got - expected);
+    if (error <= std::max(1e-12 * std::fabs(expected), 1e-15)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "rate " << testing::PrintToString(got) << ", expected "
+           << testing::PrintToString(expected) << ", off by " << error;
+}
+
+TEST(CalcRate, GivesBackTheRateOfEveryPayment) {
+    // Annual rates in percent, -5 % to 40 % and 0; terms of 1 to 1200 months; amounts
+    // of 100 to 10,000,000. The payment comes from CalcPayment, exact to a few units in
+    // the last place (see ExactFormula above).
+    const double annualPercents[] = {-5, -1, -0.01, 0, 1e-9, 0.01, 1, 3, 6, 12, 25, 40};
+    const int terms[] = {1, 2, 12, 60, 359, 360, 600, 1200};
+    const double amounts[] = {100, 12345.67, 250000, 10000000};
+    double worstRelative = 0.0;
+    double worstUlps = 0.0;
+    for (double percent : annualPercents) {
+        const double rate = MonthlyRate(percent / 100);
+        for (int months : terms) {
+            for (double principal : amounts) {
+                const double payment = CalcPayment(principal, rate, months);
+                const double solved = CalcRate(payment, principal, months);
+                EXPECT_TRUE(SameRate(rate, solved))
+                    << percent << " % a year, " << months << " months, " << principal;
+                if (std::fabs(rate) >= 1e-3) {
+                    worstRelative = std::max(worstRelative, std::fabs(solved - rate) / rate);
+                }
+                // Fed back, the rate gives the payment to a few units in the last place.
+                const double ulps = std::fabs(CalcPayment(principal, solved, months) - payment) /
+                                    (payment * std::numeric_limits<double>::epsilon());
+                EXPECT_LE(ulps, 8.0) << percent << " % a year, " << months << " months";
+                worstUlps = std::max(worstUlps, ulps);
+            }
+        }
+    }
+    std::printf("round trip: worst relative error %.3g for rates of 1.2 %% a year or more, "
+                "worst payment %.2f units in the last place\n",
+                worstRelative, worstUlps);
+}
+
+TEST(CalcRate, SolvesWhereSpreadsheetRateFunctionsGiveUp) {
+    // Roots from tests/tools/annuity_reference.py: bisection at 80 digits on the exact
+    // binary inputs. Long terms at high rates, payments barely above the interest or
+    // barely above P/n (the flat, the steep and the nearly singular ends of the
+    // equation for a guess-started Newton iteration), negative rates and a huge one.
+    const struct {
+        double payment, principal;
+        int months;
+        double rate;
+    } cases[] = {
+        {5000.0, 100000.0, 1200, 0.05},
+        {3333.34, 100000.0, 1200, 0.0333334},
+        {1000.01, 100000.0, 1200, 0.010000034786448222},
+        {277.78, 100000.0, 360, 4.432121210455205e-08},
+        {83.34, 100000.0, 1200, 1.3321876824785513e-07},
+        {8333.34, 100000.0, 12, 1.2307689530842066e-07},
+        {1500.0, 100000.0, 60, -0.0033919372332390963},
+        {100.0, 10000000.0, 1200, -0.005199477068800817},
+        {0.01, 10000000.0, 1200, -0.013594390069005908},
+        {10000000.0, 100.0, 2, 99999.9999900002},
+        {1933.28, 100000.0, 60, 0.0049999972590145094},
+    };
+    for (const auto& c : cases) {
+        int iterations = 0;
+        EXPECT_TRUE(SameRate(c.rate, CalcRate(c.payment, c.principal, c.months, &iterations)))
+            << c.payment << " on " << c.principal << " over " << c.months;
+        EXPECT_GE(iterations, 1);
+        EXPECT_LE(iterations, 8) << "Newton's steps from the bracket need no more";
+    }
+}
+
+TEST(CalcRate, IsExactlyZeroWhenThePaymentsAddUpToTheLoan) {
+    const struct {
+        double payment, principal;
+        int months;
+    } cases[] = {{100, 1200, 12}, {0.01, 12, 1200}, {2500000, 10000000, 4}, {1e-300, 2e-300, 2}};
+    for (const auto& c : cases) {
+        int iterations = -1;
+        const double rate = CalcRate(c.payment, c.principal, c.months, &iterations);
+        EXPECT_EQ(0.0, rate) << c.payment << " * " << c.months;
+        EXPECT_FALSE(std::signbit(rate));
+        EXPECT_EQ(0, iterations);
+    }
+}
+
+TEST(CalcRate, GivesNotANumberWhenNoRateExists) {
+    const struct {
+        double payment, principal;
+        int months;
+    } cases[] = {
+        {0, 100000, 60},
+        {-1933.28, 100000, 60},
+        {1933.28, 0, 60},
+        {1933.28, -100000, 60},
+        {1933.28, 100000, 0},
+        {1933.28, 100000, -60},
+        {1933.28, 100000, INT_MIN},
+        {NaN, 100000, 60},
+        {1933.28, NaN, 60},
+        {Inf, 100000, 60},
+        {1933.28, Inf, 60},
+        {-Inf, -Inf, 60},
+    };
+    for (const auto& c : cases) {
+        int iterations = -1;
+        EXPECT_TRUE(std::isnan(CalcRate(c.payment, c.principal, c.months, &iterations)))
+            << c.payment << " on " << c.principal << " over " << c.months;
+        EXPECT_EQ(0, iterations);
+    }
+}
+
+TEST(CalcRate, AnswersEverySolvableInputInAFewSteps) {
+    // Amounts from 1e-300 to 1e300 against each other and terms up to INT_MAX: a rate
+    // above -100 % a month, or +infinity where A/P exceeds the largest double, and a rate
+    // that grows with the payment.
+    const int terms[] = {1, 2, 3, 12, 1200, 1000000, INT_MAX};
+    int most = 0;
+    for (int months : terms) {
+        for (double principal = 1e-300; principal < 1e300; principal *= 3.7e13) {
+            double previous = -1.0;
+            for (double payment = 1e-300; payment < 1e300; payment *= 1.9e12) {
+                int iterations = 0;
+                const double rate = CalcRate(payment, principal, months, &iterations);
+                EXPECT_GT(rate, -1.0) << payment << " on " << principal << " over " << months;
+                EXPECT_GE(rate, previous) << payment << " on " << principal << " over " << months;
+                EXPECT_LE(iterations, 10) << payment << " on " << principal << " over " << months;
+                previous = rate;
+                most = std::max(most, iterations);
+            }
+        }
+    }
+    std::printf("most evaluations for one rate: %d\n", most);
+    EXPECT_EQ(Inf, CalcRate(1e300, 1e-300, 12)) << "A/P beyond the largest double";
 }
 
 TEST(RoundCents, RoundsHalvesAwayFromZero) {

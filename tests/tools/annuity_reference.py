@@ -44,7 +44,7 @@ def rate(a, p, n):
     """Root r > -1 of payment(p, r, n) == a, by bisection on [-1, a/p] at 80 digits."""
     a, p = d(a), d(p)
     lo, hi = Decimal(-1), a / p
-    for _ in range(400):  # 2^-400 of the bracket: far below a double's last digit
+    for _ in range(500):  # 2^-500 of the bracket: far below a double's last digit
         mid = (lo + hi) / 2
         pay = p / n if mid == 0 else (p * mid / discounted_share(mid, n) if mid > -1 else 0)
         if pay > a:
@@ -87,16 +87,17 @@ def formulas():
 
 RATE_CASES = [
     # payment, principal, months
-    (5000.0, 100000.0, 1200),    # a very long term at a high rate (about 60 % a year)
-    (3333.34, 100000.0, 1200),   # a cent above 40 % a year's interest, for 100 years
-    (1000.01, 100000.0, 1200),   # a cent above 12 % a year's interest
-    (500.01, 100000.0, 360),     # a cent above 6 % a year's interest, 30 years
-    (277.78, 100000.0, 360),     # P/n is 277.777...: less than a cent above it
-    (8333.34, 100000.0, 12),     # a third of a cent above P/n over one year
-    (1500.0, 100000.0, 60),      # repays only 90 %: a negative rate
-    (100.0, 10000000.0, 1200),   # repays 1.2 %: a rate close to -100 % a year... a month
-    (1e7, 100.0, 2),             # a payment far larger than the loan
-    (1933.28, 100000.0, 60),     # the 6 % loan of the report, rounded to the cent
+    (5000.0, 100000.0, 1200),    # a very long term at a high rate, about 60 % a year
+    (3333.34, 100000.0, 1200),   # a cent above the interest at 40 % a year, for 100 years
+    (1000.01, 100000.0, 1200),   # a cent above the interest at 12 % a year
+    (277.78, 100000.0, 360),     # less than a cent above P/n = 277.777...
+    (83.34, 100000.0, 1200),     # less than a cent above P/n = 83.333... over 100 years
+    (8333.34, 100000.0, 12),     # less than a cent above P/n = 8333.333...
+    (1500.0, 100000.0, 60),      # repays only 90 % of the loan: a negative rate
+    (100.0, 10000000.0, 1200),   # repays 1.2 % of the loan
+    (0.01, 10000000.0, 1200),    # repays about a millionth of the loan
+    (10000000.0, 100.0, 2),      # a payment far larger than the loan
+    (1933.28, 100000.0, 60),     # the 6 % loan of the report, to the cent
 ]
 
 
