@@ -64,7 +64,7 @@ double LogAbsExpm1(double y) {
 // the whole line:
 //   h(x) = ln(payment at rate r for the principal / A) = ln(P/A) + ln(r / (1 - (1 + r)^-n)).
 // h rises with x, nearly linearly far from zero on both sides (there the payment grows
-// like e^(n x) or like e^x), so Newton's method converges in a few steps from any start.
+// like e^(n x) or like e^x), so Newton's method needs few steps even from a far start.
 class RateEquation {
 public:
     RateEquation(double payment, double principal, double months)
@@ -85,7 +85,7 @@ public:
         }
     }
 
-    // h at a rate given as r rather than x (r > 0).
+    // h at a rate given as r rather than as x.
     double ValueAtRate(double rate) const {
         const double x = std::log1p(rate);
         return Value(x, rate, std::expm1(-n_ * x));
@@ -102,7 +102,6 @@ private:
         return logPrincipalPerPayment_ + LogAbsExpm1(x) - LogAbsExpm1(-n_ * x);
     }
 
-private:
     double n_;
     double principalPerPayment_;
     double logPrincipalPerPayment_;
@@ -114,9 +113,9 @@ double AboveMinusOne(double rate) {
     return rate > -1.0 ? rate : std::nextafter(-1.0, 0.0);
 }
 
-// Most evaluations a solution may take. Newton's steps need about 3 to 6; bisection, the
-// fallback, halves a bracket of at most about 1500 in x down to adjacent doubles in well
-// under 200 steps.
+// Most evaluations a solution may take: a hard stop that Newton's steps never come near
+// (they need 2 to 6 on every input tried, from 1e-300 to 1e300 and up to INT_MAX months);
+// bisection alone would shrink the bracket by 2^-200 within it.
 constexpr int MaxRateEvaluations = 200;
 
 } // namespace
@@ -153,23 +152,22 @@ double CalcRate(double payment, double principal, int months, int* iterations) {
     // - the mean of (1 + r)^-k over k = 1..n is at least (1 + r)^-(n+1)/2 (Jensen), so
     //   the principal A sum (1 + r)^-k >= A n (1 + r)^-(n+1)/2: x >= t ln c;
     // - for r > 0, (1 + r)^n - 1 >= n r (Bernoulli) gives a payment of at most
-    //   P (r + 1/n): r >= (c - 1)/n.
+    //   P (r + 1/n): r >= A/P - 1/n.
     // Each bound is widened by a few rounding errors of the values it is formed from.
     const double c = payment * n / principal;
     const double logC =
         std::isnormal(c) ? std::log(c) : std::log(payment) + std::log(n) - std::log(principal);
     const double t = 2.0 / (n + 1.0);
     const double tangent = t * (c - 1.0) + 8.0 * Epsilon * t * c;
-    const double rateHigh = std::min(tangent, paymentPerPrincipal * (1.0 + 8.0 * Epsilon));
+    const double rateHigh = std::min(
+        {tangent, paymentPerPrincipal * (1.0 + 8.0 * Epsilon), std::numeric_limits<double>::max()});
     double high = std::log1p(rateHigh);
     high += 8.0 * Epsilon * std::fabs(high);
     double low = t * logC;
     low -= 8.0 * Epsilon * (t + std::fabs(low));
-    if (c > 1.0) {
-        const double rateLow = (c - 1.0) / n - 8.0 * Epsilon * c / n;
-        if (rateLow > 0.0) {
-            low = std::max(low, std::log1p(rateLow) * (1.0 - 8.0 * Epsilon));
-        }
+    const double rateLow = paymentPerPrincipal - 1.0 / n - 8.0 * Epsilon * paymentPerPrincipal;
+    if (rateLow > 0.0) {
+        low = std::max(low, std::log1p(rateLow) * (1.0 - 8.0 * Epsilon));
     }
     if (!(low < high)) {
         std::swap(low, high);
@@ -211,12 +209,15 @@ double CalcRate(double payment, double principal, int months, int* iterations) {
         x = next;
     }
     double rate = std::expm1(x);
-    if (x > 1.0 && std::isfinite(rate)) {
+    if (x > 1.0) {
         // Past x = 1 (a rate of 172 % a month) the doubles near x are coarser than those
         // near r: one more Newton step, on r itself, restores r's last digits.
+        rate = std::min(rate, paymentPerPrincipal);
         rate -= equation.ValueAtRate(rate) * (1.0 + rate) / slope;
     }
-    return AboveMinusOne(rate);
+    // The root lies below A/P (finite here) and above -1, whatever the rounding near
+    // either end did.
+    return AboveMinusOne(std::min(rate, paymentPerPrincipal));
 }
 
 double RoundCents(double amount) {

@@ -492,6 +492,14 @@ TEST(CalcRate, AnswersEverySolvableInputInAFewSteps) {
         }
     }
     std::printf("most evaluations for one rate: %d\n", most);
+    // At the ends of the range. r + r / ((1 + r)^n - 1) = A/P: for the largest A/P the
+    // root is A/P less a fraction, the largest double. For A = 4.9e-324 on 1 over two
+    // months, (1 + r)^2 is about A/P, so 1 + r is far below the spacing of the doubles next
+    // to -1: the double above -1 is the answer.
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(largest, CalcRate(largest, 1, 2));
+    EXPECT_EQ(largest, CalcRate(largest, 1, INT_MAX));
+    EXPECT_EQ(std::nextafter(-1.0, 0.0), CalcRate(4.9e-324, 1, 2)) << "the double above -1";
     EXPECT_EQ(Inf, CalcRate(1e300, 1e-300, 12)) << "A/P beyond the largest double";
 }
 
