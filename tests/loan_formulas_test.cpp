@@ -557,6 +557,22 @@ TEST(MoneyText, AgreesWithPrintfForFiniteAmounts) {
     }
 }
 
+TEST(DecimalText, AgreesWithPrintfForEachCountOfDecimals) {
+    // The rates of the report print with three and five decimals; "%.*f" in the C locale
+    // is the reference. Counts outside 0..20 are taken as the nearest of the two.
+    const double values[] = {6.0, 0.4999997259, -4.0703246799, -1e-7, 119999999.98800024, 2.5};
+    for (int decimals : {0, 3, 5, 20}) {
+        for (double value : values) {
+            char expected[400];
+            std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
+            EXPECT_EQ(wxString(expected), DecimalText(value, decimals)) << value;
+        }
+    }
+    EXPECT_EQ("2", DecimalText(2.5, -1));
+    EXPECT_EQ("0.10000000000000000555", DecimalText(0.1, 25));
+    EXPECT_EQ(NonFiniteMoneyText, DecimalText(-Inf, 3));
+}
+
 TEST(MoneyText, ValuesThatAreNotNumbersReadAsOneWord) {
     for (double value : {Inf, -Inf, NaN, -NaN}) {
         EXPECT_EQ(NonFiniteMoneyText, MoneyText(value)) << value;
@@ -573,6 +589,7 @@ TEST(MoneyText, UsesAPeriodInACommaLocale) {
     ASSERT_STREQ("1,5", probe);
     EXPECT_EQ("1933.28", MoneyText(1933.2801529));
     EXPECT_EQ("4.83", TwoDecimalText(58 / 12.0));
+    EXPECT_EQ("0.50000", DecimalText(0.5, 5));
 }
 
 } // namespace
