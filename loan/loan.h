@@ -21,6 +21,17 @@ double CalcPrincipal(double payment, double monthlyRate, int months);
 // At r == 0 this is P / A. Infinite or not-a-number when A never repays P.
 double CalcPeriods(double payment, double principal, double monthlyRate);
 
+// Monthly rate r at which payment A repays principal P in n months: the root of
+// A (1 - (1 + r)^-n) / r = P, whose limit at r = 0 is A n = P. Exactly 0 when A * n == P;
+// negative (above -1) when A n < P. Solvable input is A > 0, P > 0 and n >= 1, all finite;
+// anything else gives not-a-number. A rate beyond the largest double gives +infinity.
+// Accurate to a few units in the last place, in a bounded number of steps.
+double CalcRate(double payment, double principal, int months);
+
+// The same, and the number of evaluations of the equation that the solution took
+// (0 when none was needed) in *iterations.
+double CalcRate(double payment, double principal, int months, int* iterations);
+
 // Amount rounded to whole cents, halves away from zero.
 double RoundCents(double amount);
 
@@ -28,6 +39,9 @@ double RoundCents(double amount);
 // whatever the process locale, no grouping, "-0.00" for a negative value that rounds to
 // zero. Infinity and not-a-number print as NonFiniteMoneyText.
 wxString TwoDecimalText(double value);
+
+// A number with the given count of decimals (0 to 20), locale-free as TwoDecimalText.
+wxString DecimalText(double value, int decimals);
 
 // Amount as the report prints it (TwoDecimalText). The caller owns the returned text.
 wxString MoneyText(double amount);

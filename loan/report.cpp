@@ -21,6 +21,19 @@ const char* const ScheduleRowFormat =
     "<tr><td align=\"right\">%d</td><td align=\"right\">%s</td><td align=\"right\">%s</td>"
     "<td align=\"right\">%s</td><td align=\"right\">%s</td><td align=\"right\">%s</td></tr>";
 const char* const ValueRowFormat = "<tr><td>%s</td><td>%s</td><td>&nbsp;</td></tr>";
+const char* const SentenceRowFormat = "<tr><td colspan=\"3\">%s</td></tr>";
+
+// Why a report has no answer.
+const char* const NoLoanSentence = "A loan amount of 0.00 or less needs no payments.";
+const char* const NoPaymentSentence = "A payment of 0.00 or less repays no loan.";
+const char* const RateTooLowSentence =
+    "An annual interest rate of -1200 % or less has no term: each month's interest would "
+    "take away the whole balance or more.";
+const char* const NoTermSentence = "A term of 0 months or less repays no loan.";
+const char* const NotFiniteSentence =
+    "A payment or a loan amount that is not a finite number has no interest rate.";
+const char* const RateTooHighSentence =
+    "This payment repays the loan only at an interest rate too large to print.";
 
 // Upper estimates of what the sections append, so that each writer grows the report
 // once instead of once per line.
@@ -61,11 +74,20 @@ void BeginCalculatedData() {
     AppendReportLine(wxString::Format(Header3Format, "Parameter", "Value", "Calculation"));
 }
 
-// Whether a month estimate can become a whole month count: a finite value whose
-// integral part, plus one for a fraction, fits a signed 32-bit integer.
+// Whether a month estimate can become a whole month count: a finite value, not negative,
+// whose integral part plus one for a fraction fits a signed 32-bit integer.
 bool FitsMonthCount(double estimate) {
-    return std::isfinite(estimate) && estimate > static_cast<double>(INT_MIN) - 1.0 &&
+    return std::isfinite(estimate) && estimate >= 0.0 &&
            std::ceil(estimate) <= static_cast<double>(INT_MAX);
+}
+
+// A Calculated Data section that gives, in one sentence, the reason for having no answer.
+// No optional section follows it.
+void ReportInWords(const char* sentence) {
+    StartReport(0);
+    BeginCalculatedData();
+    AppendReportLine(wxString::Format(SentenceRowFormat, sentence));
+    AppendReportLine(TableClose);
 }
 
 // Calculated Data for a payment that never pays the loan off (or only after more months
@@ -89,7 +111,7 @@ void ReportNeverRepaid(double payment, double loanAmount, double monthlyRate) {
                                    "must be more than the first month's interest, %s.",
                                    interestText);
     }
-    AppendReportLine(wxString::Format("<tr><td colspan=\"3\">%s</td></tr>", message));
+    AppendReportLine(wxString::Format(SentenceRowFormat, message));
     AppendReportLine(TableClose);
 }
 
@@ -144,8 +166,23 @@ void ReportPrincipal(double monthlyPayment, double annualRatePercent, int months
 void ReportPeriods(double monthlyPayment, double loanAmount, double annualRatePercent) {
     const double annualRate = annualRatePercent / 100.0;
     const double monthlyRate = MonthlyRate(annualRate);
-    const double estimate = CalcPeriods(monthlyPayment, loanAmount, monthlyRate);
+    // Inputs for which no term exists, named before the formula turns them into a
+    // meaningless count: its logarithm is undefined from -100 % a month down, and a loan
+    // or a payment of zero or less gives a negative or infinite estimate.
+    if (monthlyRate <= -1.0) {
+        ReportInWords(RateTooLowSentence);
+        return;
+    }
+    if (loanAmount <= 0.0) {
+        ReportInWords(NoLoanSentence);
+        return;
+    }
+    if (monthlyPayment <= 0.0) {
+        ReportInWords(NoPaymentSentence);
+        return;
+    }
 
+    const double estimate = CalcPeriods(monthlyPayment, loanAmount, monthlyRate);
     if (!FitsMonthCount(estimate)) {
         StartReport(0);
         ReportNeverRepaid(monthlyPayment, loanAmount, monthlyRate);
@@ -156,7 +193,9 @@ void ReportPeriods(double monthlyPayment, double loanAmount, double annualRatePe
     const double fraction = std::modf(estimate, &integral);
     int months = static_cast<int>(integral);
     double payment = monthlyPayment;
-    if (fraction > 0.0) {
+    // A loan takes at least one payment: an estimate of zero (an infinite payment, or a
+    // first month's share too small for a double) is a fraction of the first month.
+    if (fraction > 0.0 || months == 0) {
         // Round the term up to whole months and pay the loan off in exactly that many.
         ++months;
         payment = CalcPayment(loanAmount, monthlyRate, months);
@@ -179,6 +218,42 @@ void ReportPeriods(double monthlyPayment, double loanAmount, double annualRatePe
     AppendReportLine(TableClose);
 
     ReportExtras(payment, loanAmount, annualRate, months);
+}
+
+void ReportRate(double monthlyPayment, double loanAmount, int months) {
+    if (loanAmount <= 0.0) {
+        ReportInWords(NoLoanSentence);
+        return;
+    }
+    if (monthlyPayment <= 0.0) {
+        ReportInWords(NoPaymentSentence);
+        return;
+    }
+    if (months < 1) {
+        ReportInWords(NoTermSentence);
+        return;
+    }
+    if (!std::isfinite(monthlyPayment) || !std::isfinite(loanAmount)) {
+        ReportInWords(NotFiniteSentence);
+        return;
+    }
+    const double monthlyRate = CalcRate(monthlyPayment, loanAmount, months);
+    const double annualRate = monthlyRate * 12.0;
+    const double annualPercent = annualRate * 100.0;
+    if (!std::isfinite(annualPercent)) {
+        ReportInWords(RateTooHighSentence);
+        return;
+    }
+
+    StartReport(months);
+    BeginCalculatedData();
+    AppendReportLine(
+        wxString::Format(ValueRowFormat, "Annual Interest Rate", DecimalText(annualPercent, 3)));
+    AppendReportLine(
+        wxString::Format(ValueRowFormat, "Monthly Rate", DecimalText(monthlyRate * 100.0, 5)));
+    AppendReportLine(TableClose);
+
+    ReportExtras(monthlyPayment, loanAmount, annualRate, months);
 }
 
 void ReportExtras(double monthlyPayment, double principal, double annualRate, int months) {

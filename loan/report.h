@@ -23,6 +23,10 @@ void AppendAnnualLine(const wxString& line);
 void ReportPayment(double loanAmount, double annualRatePercent, int months);
 void ReportPrincipal(double monthlyPayment, double annualRatePercent, int months);
 void ReportPeriods(double monthlyPayment, double loanAmount, double annualRatePercent);
+// The interest rate at which the payment repays the loan amount in the months: annual in
+// percent with three decimals, monthly in percent with five. Where no rate exists, one
+// sentence says why.
+void ReportRate(double monthlyPayment, double loanAmount, int months);
 
 // Optional sections, driven by the switches in reportswitches.h. The annual rate is a
 // fraction here (0.06 for 6 %).

@@ -131,6 +131,73 @@ std::vector<WriterCase> WriterCases() {
         {"payment with no months", [] { ReportPayment(100000, 6, 0); },
          CalculatedData({"<tr><td>Monthly payment</td><td>undefined</td><td>&nbsp;</td></tr>"}),
          "undefined", "100000.00", 0, "6.00"},
+        // An annual rate typed as 4e-13 %: the interest-free loan to the cent. Exact values
+        // with Python's decimal module at 60 digits: payment 519.094430956..., principal
+        // 342080.30999996..., 659.00562522... months, and 518.30792424... over 660.
+        {"payment at 4e-13 % a year", [] { ReportPayment(342083.23, 4e-13, 659); },
+         CalculatedData({"<tr><td>Monthly payment</td><td>519.09</td><td>&nbsp;</td></tr>"}),
+         "519.09", "342083.23", 659, "0.00"},
+        {"principal at 4e-13 % a year", [] { ReportPrincipal(519.09, 4e-13, 659); },
+         CalculatedData({"<tr><td>Loan Amount</td><td>342080.31</td><td>&nbsp;</td></tr>"}),
+         "519.09", "342080.31", 659, "0.00"},
+        {"months at 4e-13 % a year", [] { ReportPeriods(519.09, 342083.23, 4e-13); },
+         CalculatedData({
+             "<tr><td>Estimated Months</td><td>659.01</td><td>&nbsp;</td></tr>",
+             "<tr><td>Months</td><td>660</td><td>&nbsp;</td></tr>",
+             "<tr><td>Years</td><td>55.00</td><td>660/12</td></tr>",
+             "<tr><td>Adjusted Monthly Payment</td><td>518.31</td><td></td></tr>",
+         }),
+         "518.31", "342083.23", 660, "0.00"},
+        // Just above -100 % a month a term exists: by hand with decimal at 60 digits,
+        // -ln(1 - 100000 r / 2000) / ln(1 + r) = 0.5544... for r = -11.99 / 12, and the
+        // one-month payment is 100000 (1 + r) = 83.333...
+        {"months at -1199 % a year", [] { ReportPeriods(2000, 100000, -1199); },
+         CalculatedData({
+             "<tr><td>Estimated Months</td><td>0.55</td><td>&nbsp;</td></tr>",
+             "<tr><td>Months</td><td>1</td><td>&nbsp;</td></tr>",
+             "<tr><td>Years</td><td>0.08</td><td>1/12</td></tr>",
+             "<tr><td>Adjusted Monthly Payment</td><td>83.33</td><td></td></tr>",
+         }),
+         "83.33", "100000.00", 1, "-1199.00"},
+        // A payment larger than any amount repays the loan in its first month: the
+        // estimate is 0, the term one month, the payment 100000 * 1.005.
+        {"an infinite payment", [] { ReportPeriods(Inf, 100000, 6); },
+         CalculatedData({
+             "<tr><td>Estimated Months</td><td>0.00</td><td>&nbsp;</td></tr>",
+             "<tr><td>Months</td><td>1</td><td>&nbsp;</td></tr>",
+             "<tr><td>Years</td><td>0.08</td><td>1/12</td></tr>",
+             "<tr><td>Adjusted Monthly Payment</td><td>100500.00</td><td></td></tr>",
+         }),
+         "100500.00", "100000.00", 1, "6.00"},
+        // Solved rates; roots from tests/tools/annuity_reference.py (80-digit bisection):
+        // 0.0049999972590145... a month for 1933.28 (the 6 % payment to the cent), so
+        // 5.99999671 % a year; -0.0033919372332... for 1500, -4.07032468 % a year.
+        {"rate of the 6 % loan", [] { ReportRate(1933.28, 100000, 60); },
+         CalculatedData({
+             "<tr><td>Annual Interest Rate</td><td>6.000</td><td>&nbsp;</td></tr>",
+             "<tr><td>Monthly Rate</td><td>0.50000</td><td>&nbsp;</td></tr>",
+         }),
+         "1933.28", "100000.00", 60, "6.00"},
+        {"negative rate of a payment that repays 90 %", [] { ReportRate(1500, 100000, 60); },
+         CalculatedData({
+             "<tr><td>Annual Interest Rate</td><td>-4.070</td><td>&nbsp;</td></tr>",
+             "<tr><td>Monthly Rate</td><td>-0.33919</td><td>&nbsp;</td></tr>",
+         }),
+         "1500.00", "100000.00", 60, "-4.07"},
+        {"interest-free rate", [] { ReportRate(100, 1200, 12); },
+         CalculatedData({
+             "<tr><td>Annual Interest Rate</td><td>0.000</td><td>&nbsp;</td></tr>",
+             "<tr><td>Monthly Rate</td><td>0.00000</td><td>&nbsp;</td></tr>",
+         }),
+         "100.00", "1200.00", 12, "0.00"},
+        // 99999.99999000020... a month (bisection as above): the annual percent
+        // 119999999.98800024 prints with three decimals, its rounding to two in the summary.
+        {"rate of a payment far larger than the loan", [] { ReportRate(1e7, 100, 2); },
+         CalculatedData({
+             "<tr><td>Annual Interest Rate</td><td>119999999.988</td><td>&nbsp;</td></tr>",
+             "<tr><td>Monthly Rate</td><td>9999999.99900</td><td>&nbsp;</td></tr>",
+         }),
+         "10000000.00", "100.00", 2, "119999999.99"},
     };
 }
 
@@ -224,9 +291,19 @@ std::string BelowInterest(const char* interest) {
            interest + ".";
 }
 
-TEST(PeriodsReport, SaysWhenAPaymentNeverRepaysTheLoan) {
+std::vector<std::string> InWords(const std::string& sentence) {
+    return CalculatedData({"<tr><td colspan=\"3\">" + sentence + "</td></tr>"});
+}
+
+const std::string NoLoan = "A loan amount of 0.00 or less needs no payments.";
+const std::string NoPayment = "A payment of 0.00 or less repays no loan.";
+
+TEST(PeriodsReport, SaysInWordsWhyNoTermRepaysTheLoan) {
     const std::string tooLong = "This monthly payment does not repay the loan within 2147483647 "
                                 "months, the longest term the calculator counts.";
+    const std::string rateTooLow =
+        "An annual interest rate of -1200 % or less has no term: each month's interest would "
+        "take away the whole balance or more.";
     const struct {
         const char* what;
         double payment, loan, ratePercent;
@@ -236,16 +313,28 @@ TEST(PeriodsReport, SaysWhenAPaymentNeverRepaysTheLoan) {
          NeverRepaid("500.00", "500.00", BelowInterest("500.00"))},
         {"payment below the first month's interest", 499.99, 100000, 6,
          NeverRepaid("499.99", "500.00", BelowInterest("500.00"))},
-        {"no payment at no interest", 0, 100000, 0,
-         NeverRepaid("0.00", "0.00", BelowInterest("0.00"))},
-        {"nothing at all", 0, 0, 0, NeverRepaid("0.00", "0.00", BelowInterest("0.00"))},
         {"payment that is not a number", NaN, 100000, 6,
          NeverRepaid("undefined", "500.00", BelowInterest("500.00"))},
         {"more months than a month count holds", 0.001, 1e10, 0,
          NeverRepaid("0.00", "0.00", tooLong)},
+        // Formerly an estimate of -44.74 months.
+        {"negative payment", -2000, 100000, 6, InWords(NoPayment)},
+        {"no payment", 0, 100000, 6, InWords(NoPayment)},
+        {"no payment at no interest", 0, 100000, 0, InWords(NoPayment)},
+        {"negative payment at no interest", -2000, 100000, 0, InWords(NoPayment)},
+        {"payment of minus infinity", -Inf, 100000, 6, InWords(NoPayment)},
+        {"no loan", 2000, 0, 6, InWords(NoLoan)},
+        {"negative loan", 2000, -100000, 6, InWords(NoLoan)},
+        {"nothing at all", 0, 0, 0, InWords(NoLoan)},
+        // Formerly blamed on the payment.
+        {"rate of -100 % a month", 2000, 100000, -1200, InWords(rateTooLow)},
+        {"rate below -100 % a month", 2000, 100000, -5000, InWords(rateTooLow)},
+        {"rate of minus infinity", 2000, 100000, -Inf, InWords(rateTooLow)},
+        {"the rate before the amounts", 0, 0, -1e308, InWords(rateTooLow)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        ReportHtml = "left over from an earlier report\n";
         ReportPeriods(c.payment, c.loan, c.ratePercent);
         // No optional section follows, whatever the switches say.
         EXPECT_EQ(Join(c.expected), ReportHtml.ToStdString());
@@ -260,6 +349,42 @@ TEST(PeriodsReport, ACentAboveTheFirstInterestRepaysTheLoan) {
     EXPECT_EQ("<tr><td>Months</td><td>2170</td><td>&nbsp;</td></tr>", lines[4]);
     EXPECT_EQ("<tr><td>Years</td><td>180.83</td><td>2170/12</td></tr>", lines[5]);
     EXPECT_EQ("<tr><td>Adjusted Monthly Payment</td><td>500.01</td><td></td></tr>", lines[6]);
+}
+
+// ---- Rate case without a rate --------------------------------------------------
+
+TEST(RateReport, SaysInWordsWhyThereIsNoRate) {
+    const std::string noTerm = "A term of 0 months or less repays no loan.";
+    const std::string notFinite =
+        "A payment or a loan amount that is not a finite number has no interest rate.";
+    const std::string tooHigh =
+        "This payment repays the loan only at an interest rate too large to print.";
+    const struct {
+        const char* what;
+        double payment, loan;
+        int months;
+        std::string sentence;
+    } cases[] = {
+        {"no payment", 0, 100000, 60, NoPayment},
+        {"negative payment", -1933.28, 100000, 60, NoPayment},
+        {"no loan", 1933.28, 0, 60, NoLoan},
+        {"negative loan", 1933.28, -100000, 60, NoLoan},
+        {"nothing at all", 0, 0, 0, NoLoan},
+        {"no months", 1933.28, 100000, 0, noTerm},
+        {"the shortest month count", 1933.28, 100000, INT_MIN, noTerm},
+        {"payment that is not a number", NaN, 100000, 60, notFinite},
+        {"infinite payment", Inf, 100000, 60, notFinite},
+        {"infinite loan", 1933.28, Inf, 60, notFinite},
+        // A rate of 1e308 a month is a double, 1200 times it as an annual percent is not.
+        {"annual percent beyond a double", 1e308, 1, 1, tooHigh},
+        {"monthly rate beyond a double", 1e308, 1e-300, 2, tooHigh},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportHtml = "left over from an earlier report\n";
+        ReportRate(c.payment, c.loan, c.months);
+        EXPECT_EQ(Join(InWords(c.sentence)), ReportHtml.ToStdString());
+    }
 }
 
 // ---- Loan Summary and Detailed Calculations ------------------------------------
@@ -412,6 +537,7 @@ TEST(CaseWriters, ExtremeInputsGiveAReportWithoutRawIeeeWords) {
             for (int n : months) {
                 ReportPayment(a, b, n);
                 ReportPrincipal(a, b, n);
+                ReportRate(a, b, n);
                 for (double c : {0.0, 6.0, NaN, 1e308}) {
                     ReportPeriods(a, c, b);
                     ReportPeriods(a, b, c);
@@ -422,7 +548,8 @@ TEST(CaseWriters, ExtremeInputsGiveAReportWithoutRawIeeeWords) {
     // Spot checks of what the loops produced: words, not C library output.
     for (auto write : std::vector<std::function<void()>>{
              [] { ReportPayment(Inf, 6, 60); }, [] { ReportPrincipal(NaN, -6, INT_MIN); },
-             [] { ReportPeriods(1e308, -1e308, 1e308); }, [] { ReportPayment(1e308, 1e308, 1); }}) {
+             [] { ReportPeriods(1e308, -1e308, 1e308); }, [] { ReportPayment(1e308, 1e308, 1); },
+             [] { ReportRate(1e308, 1e-300, INT_MAX); }, [] { ReportRate(1e-300, 1e308, 1); }}) {
         write();
         const std::string text = ReportHtml.ToStdString();
         EXPECT_EQ(std::string::npos, text.find("inf")) << text;
