@@ -113,7 +113,7 @@ protected:
         dialogs_.Register();
         frame_ = new FrmMain(nullptr, wxID_ANY);
         alive_ = frame_;
-        frame_->SetBrowserLauncher([](const wxString&) {});
+        frame_->SetBrowserLauncher([](const wxString&) { return true; });
         frame_->Show();
         ProcessPending();
     }
