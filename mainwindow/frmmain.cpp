@@ -82,6 +82,20 @@ constexpr int CasePayment = 0;
 constexpr int CasePrincipal = 1;
 constexpr int CaseRate = 3;
 
+// Whether the report of a case already says in words why the loan has no schedule.
+bool ReportExplains(LoanCase loanCase, ScheduleStatus status) {
+    switch (loanCase) {
+    case LoanCase::Periods:
+        return status == ScheduleStatus::NeverRepaid || status == ScheduleStatus::RateTooLow ||
+               status == ScheduleStatus::NoLoan || status == ScheduleStatus::NoPayment;
+    case LoanCase::Rate:
+        return status == ScheduleStatus::NoLoan || status == ScheduleStatus::NoPayment ||
+               status == ScheduleStatus::NoMonths || status == ScheduleStatus::NotFinite;
+    default:
+        return false;
+    }
+}
+
 // Hands an address to the user's browser without waiting for it. The toolkit reports a
 // failure through its log, which a GUI program shows as a modal box of the toolkit's own (at
 // closing, one that keeps the program running until it is answered): its words go to
@@ -267,37 +281,40 @@ void FrmMain::UpdateCaseFields() {
     Layout();
 }
 
-void FrmMain::OnCalculate(wxCommandEvent&) {
+// Reads the fields that the selected case needs, as numbers, and writes that case's report
+// into ReportHtml. The case and what was read serve the schedule.
+LoanCase FrmMain::WriteSelectedReport(LoanInputs& inputs) {
     switch (ChoiceCase->GetSelection()) {
-    case CasePayment: {
-        const int months = MonthsFromText(TxtMonths->GetValue());
-        const double rate = NumberFromText(TxtRate->GetValue());
-        const double loanAmount = NumberFromText(TxtLoanAmount->GetValue());
-        ReportPayment(loanAmount, rate, months);
-        break;
+    case CasePayment:
+        inputs.months = MonthsFromText(TxtMonths->GetValue());
+        inputs.annualRatePercent = NumberFromText(TxtRate->GetValue());
+        inputs.loanAmount = NumberFromText(TxtLoanAmount->GetValue());
+        ReportPayment(inputs.loanAmount, inputs.annualRatePercent, inputs.months);
+        return LoanCase::Payment;
+    case CasePrincipal:
+        inputs.months = MonthsFromText(TxtMonths->GetValue());
+        inputs.annualRatePercent = NumberFromText(TxtRate->GetValue());
+        inputs.payment = NumberFromText(TxtPayment->GetValue());
+        ReportPrincipal(inputs.payment, inputs.annualRatePercent, inputs.months);
+        return LoanCase::Principal;
+    case CaseRate:
+        inputs.months = MonthsFromText(TxtMonths->GetValue());
+        inputs.loanAmount = NumberFromText(TxtLoanAmount->GetValue());
+        inputs.payment = NumberFromText(TxtPayment->GetValue());
+        ReportRate(inputs.payment, inputs.loanAmount, inputs.months);
+        return LoanCase::Rate;
+    default:
+        inputs.annualRatePercent = NumberFromText(TxtRate->GetValue());
+        inputs.loanAmount = NumberFromText(TxtLoanAmount->GetValue());
+        inputs.payment = NumberFromText(TxtPayment->GetValue());
+        ReportPeriods(inputs.payment, inputs.loanAmount, inputs.annualRatePercent);
+        return LoanCase::Periods;
     }
-    case CasePrincipal: {
-        const int months = MonthsFromText(TxtMonths->GetValue());
-        const double rate = NumberFromText(TxtRate->GetValue());
-        const double payment = NumberFromText(TxtPayment->GetValue());
-        ReportPrincipal(payment, rate, months);
-        break;
-    }
-    case CaseRate: {
-        const int months = MonthsFromText(TxtMonths->GetValue());
-        const double loanAmount = NumberFromText(TxtLoanAmount->GetValue());
-        const double payment = NumberFromText(TxtPayment->GetValue());
-        ReportRate(payment, loanAmount, months);
-        break;
-    }
-    default: {
-        const double rate = NumberFromText(TxtRate->GetValue());
-        const double loanAmount = NumberFromText(TxtLoanAmount->GetValue());
-        const double payment = NumberFromText(TxtPayment->GetValue());
-        ReportPeriods(payment, loanAmount, rate);
-        break;
-    }
-    }
+}
+
+void FrmMain::OnCalculate(wxCommandEvent&) {
+    LoanInputs inputs;
+    WriteSelectedReport(inputs);
     HtmlWindow1->SetPage(ReportHtml);
 }
 
@@ -307,36 +324,11 @@ void FrmMain::OnCalculate(wxCommandEvent&) {
 // the report does not give (a term too long to list, amounts too large), a sentence
 // after it does.
 void FrmMain::OnSchedule(wxCommandEvent&) {
-    LoanCase loanCase = LoanCase::Periods;
     LoanInputs inputs;
-    switch (ChoiceCase->GetSelection()) {
-    case CasePayment:
-        loanCase = LoanCase::Payment;
-        inputs.months = MonthsFromText(TxtMonths->GetValue());
-        inputs.annualRatePercent = NumberFromText(TxtRate->GetValue());
-        inputs.loanAmount = NumberFromText(TxtLoanAmount->GetValue());
-        ReportPayment(inputs.loanAmount, inputs.annualRatePercent, inputs.months);
-        break;
-    case CasePrincipal:
-        loanCase = LoanCase::Principal;
-        inputs.months = MonthsFromText(TxtMonths->GetValue());
-        inputs.annualRatePercent = NumberFromText(TxtRate->GetValue());
-        inputs.payment = NumberFromText(TxtPayment->GetValue());
-        ReportPrincipal(inputs.payment, inputs.annualRatePercent, inputs.months);
-        break;
-    default:
-        inputs.annualRatePercent = NumberFromText(TxtRate->GetValue());
-        inputs.loanAmount = NumberFromText(TxtLoanAmount->GetValue());
-        inputs.payment = NumberFromText(TxtPayment->GetValue());
-        ReportPeriods(inputs.payment, inputs.loanAmount, inputs.annualRatePercent);
-        break;
-    }
+    const LoanCase loanCase = WriteSelectedReport(inputs);
     const SolvedLoan solved = SolveLoan(loanCase, inputs);
     wxString page = ReportHtml;
-    // The Periods report already says why a payment never repays the loan.
-    const bool reportExplains =
-        loanCase == LoanCase::Periods && solved.status == ScheduleStatus::NeverRepaid;
-    if (solved.status != ScheduleStatus::Ok && !reportExplains) {
+    if (solved.status != ScheduleStatus::Ok && !ReportExplains(loanCase, solved.status)) {
         page += "<p>" + wxString::FromUTF8(ScheduleStatusText(solved.status)) + "</p>\n";
     }
     HtmlWindow1->SetPage(page);

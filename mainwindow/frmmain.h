@@ -9,6 +9,8 @@
 #include <functional>
 
 class ScheduleFrame;
+enum class LoanCase;
+struct LoanInputs;
 class wxAboutDialogInfo;
 class wxBoxSizer;
 class wxButton;
@@ -74,6 +76,8 @@ private:
     // size and its minimum.
     void FitWithEveryRow();
     void OnFirstShow(wxShowEvent& event);
+    // Reads the selected case's fields and writes its report; returns the case.
+    LoanCase WriteSelectedReport(LoanInputs& inputs);
     void OnCalculate(wxCommandEvent& event);
     void OnSchedule(wxCommandEvent& event);
     void OnMonthsChanged(wxCommandEvent& event);

@@ -409,10 +409,14 @@ SolvedLoan SolveLoan(LoanCase loanCase, const LoanInputs& inputs) {
     SolvedLoan solved;
     LoanTerms& terms = solved.terms;
     FirstFault fault;
-    fault.NoteIf(!std::isfinite(inputs.annualRatePercent), ScheduleStatus::NotFinite);
-    terms.annualRate = PercentToFraction(inputs.annualRatePercent);
-    const double monthlyRate = MonthlyRate(terms.annualRate);
-    fault.NoteIf(monthlyRate <= -1.0, ScheduleStatus::RateTooLow);
+    // The Rate case solves for the rate: the rate field is not read.
+    double monthlyRate = 0.0;
+    if (loanCase != LoanCase::Rate) {
+        fault.NoteIf(!std::isfinite(inputs.annualRatePercent), ScheduleStatus::NotFinite);
+        terms.annualRate = PercentToFraction(inputs.annualRatePercent);
+        monthlyRate = MonthlyRate(terms.annualRate);
+        fault.NoteIf(monthlyRate <= -1.0, ScheduleStatus::RateTooLow);
+    }
 
     // The typed inputs of the case, then the solved one.
     if (loanCase != LoanCase::Principal) {
@@ -442,8 +446,14 @@ SolvedLoan SolveLoan(LoanCase loanCase, const LoanInputs& inputs) {
         break;
     case LoanCase::Periods: {
         const double estimate = CalcPeriods(inputs.payment, inputs.loanAmount, monthlyRate);
-        if (!std::isfinite(estimate) || estimate < 0 || estimate > INT_MAX) {
+        if (!std::isfinite(estimate) || estimate < 0) {
             fault.Note(ScheduleStatus::NeverRepaid);
+            break;
+        }
+        if (estimate > MaxListedMonths + 1) {
+            // Repaid, but only after more months than a schedule lists (or an int holds).
+            fault.Note(ScheduleStatus::TooLong);
+            terms.months = estimate < INT_MAX ? static_cast<int>(std::ceil(estimate)) : INT_MAX;
             break;
         }
         // Rounded up; a part of a month below 10^-9 is the formula's rounding error, not a
@@ -456,6 +466,14 @@ SolvedLoan SolveLoan(LoanCase loanCase, const LoanInputs& inputs) {
         // The adjusted payment: the level payment over the whole months.
         fault.Note(ComputedCents(CalcPayment(inputs.loanAmount, monthlyRate, terms.months),
                                  ScheduleStatus::NoPayment, terms.payment));
+        break;
+    }
+    case LoanCase::Rate: {
+        // The monthly rate at which the typed payment repays the typed loan in the typed
+        // months; infinite only when payment / loan is beyond the largest double.
+        const double rate = CalcRate(inputs.payment, inputs.loanAmount, terms.months);
+        terms.annualRate = rate * 12.0;
+        fault.NoteIf(!std::isfinite(terms.annualRate), ScheduleStatus::TooLarge);
         break;
     }
     }

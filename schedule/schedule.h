@@ -88,7 +88,7 @@ Cents ToCents(double amount);
 std::string CentsText(Cents amount);
 
 // Solving the calculator's case into bookable terms (GUI-free; the window calls it).
-enum class LoanCase { Payment, Principal, Periods };
+enum class LoanCase { Payment, Principal, Periods, Rate };
 
 struct LoanInputs {
     double payment = 0;
@@ -108,7 +108,10 @@ struct SolvedLoan {
 //   typed.
 // Periods: months = the estimate of CalcPeriods rounded up to whole months, payment =
 //   CalcPayment(loan, r, those months) rounded to the cent (the adjusted payment);
-//   NeverRepaid when the estimate is not finite, negative, or beyond int.
+//   NeverRepaid when the estimate is not finite or negative, TooLong when it is beyond
+//   the listed months.
+// Rate: payment, loan amount and months as typed, the annual rate = 12 * CalcRate; the
+//   rate field is not read.
 // Anything without a schedule gives its status (not finite, <= 0 amounts, < 1 month,
 // rate, too long, too large); terms then hold what was solved before the check failed.
 SolvedLoan SolveLoan(LoanCase loanCase, const LoanInputs& inputs);

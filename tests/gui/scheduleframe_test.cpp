@@ -194,6 +194,8 @@ struct OpenCase {
     const char* principal;
     const char* payment;
     int months;
+    const char* rate;  // as the summary shows it
+    const char* shown; // a value of the report that the pane shows
 };
 
 void PrintTo(const OpenCase& c, std::ostream* out) {
@@ -219,27 +221,28 @@ TEST_P(ScheduleOpenTest, OpensTheSolvedLoanOfTheSelectedCase) {
     EXPECT_EQ(Summary(window, LoanAmount), c.principal);
     EXPECT_EQ(Summary(window, MonthlyPayment), c.payment);
     EXPECT_EQ(Summary(window, Payments), wxString::Format("%d", c.months));
-    EXPECT_EQ(Summary(window, AnnualRate), "6 %");
+    EXPECT_EQ(Summary(window, AnnualRate), c.rate);
     EXPECT_EQ(window->List->GetItemCount(), c.months);
     EXPECT_EQ(window->List->GetItemText(c.months - 1, 6), "0.00");
     // The pane shows the report that Calculate shows.
-    EXPECT_TRUE(frame_->HtmlWindow1->ToText().Contains(c.selection == 1 ? c.principal : c.payment))
-        << frame_->HtmlWindow1->ToText();
+    EXPECT_TRUE(frame_->HtmlWindow1->ToText().Contains(c.shown)) << frame_->HtmlWindow1->ToText();
     EXPECT_TRUE(dialogs_.seen.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScheduleOpenTest,
-                         testing::Values(
-                             // 100000*0.005/(1-1.005^-60) = 1933.2802
-                             OpenCase{"Payment", 0, "100000.00", "1933.28", 60},
-                             // 2000*(1-1.005^-60)/0.005 = 103451.1215
-                             OpenCase{"Principal", 1, "103451.12", "2000.00", 60},
-                             // -ln(1-500/2000)/ln(1.005) = 57.68, so 58 months at
-                             // 100000*0.005/(1-1.005^-58) = 1990.4811
-                             OpenCase{"Periods", 2, "100000.00", "1990.48", 58}),
-                         [](const testing::TestParamInfo<OpenCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScheduleOpenTest,
+    testing::Values(
+        // 100000*0.005/(1-1.005^-60) = 1933.2802
+        OpenCase{"Payment", 0, "100000.00", "1933.28", 60, "6 %", "1933.28"},
+        // 2000*(1-1.005^-60)/0.005 = 103451.1215
+        OpenCase{"Principal", 1, "103451.12", "2000.00", 60, "6 %", "103451.12"},
+        // -ln(1-500/2000)/ln(1.005) = 57.68, so 58 months at
+        // 100000*0.005/(1-1.005^-58) = 1990.4811
+        OpenCase{"Periods", 2, "100000.00", "1990.48", 58, "6 %", "1990.48"},
+        // 2000*(1-(1+r)^-60)/r = 100000 at 12r = 7.4200958 % (bisection
+        // at 50 digits in Python's decimal module)
+        OpenCase{"Rate", 3, "100000.00", "2000.00", 60, "7.4201 %", "7.420"}),
+    [](const testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
 
 struct NoScheduleCase {
     const char* name;
@@ -293,7 +296,12 @@ INSTANTIATE_TEST_SUITE_P(
         NoScheduleCase{"TooLarge", 0, "amount", "2e12", ScheduleStatus::TooLarge, true},
         // 400 a month does not beat the first month's 500 of interest; the Periods report
         // says so itself.
-        NoScheduleCase{"NeverRepaid", 2, "payment", "400", ScheduleStatus::NeverRepaid, false}),
+        NoScheduleCase{"NeverRepaid", 2, "payment", "400", ScheduleStatus::NeverRepaid, false},
+        // The Rate report says itself that a term of no months has no rate; it says nothing
+        // of a term too long to list.
+        NoScheduleCase{"RateNoMonths", 3, "months", "0", ScheduleStatus::NoMonths, false},
+        NoScheduleCase{"RateTooLongToList", 3, "months", "1201", ScheduleStatus::TooLong, true},
+        NoScheduleCase{"PeriodsNoLoan", 2, "amount", "0", ScheduleStatus::NoLoan, false}),
     [](const testing::TestParamInfo<NoScheduleCase>& info) {
         return std::string(info.param.name);
     });

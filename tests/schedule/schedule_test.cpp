@@ -395,8 +395,24 @@ TEST(SolveLoan, GivesTheStatusOfInputsWithoutASchedule) {
          ScheduleStatus::NeverRepaid},
         // 1000 / 0.01 = 100000 months at 0 %.
         {"periods beyond the list", LoanCase::Periods, {0.01, 1000, 0, 0}, ScheduleStatus::TooLong},
-        // 10^12 / 0.01 = 10^14 months: beyond int.
-        {"periods beyond int", LoanCase::Periods, {0.01, 1e12, 0, 0}, ScheduleStatus::NeverRepaid},
+        // 10^12 / 0.01 = 10^14 months: repaid, but far beyond the list (and an int).
+        {"periods beyond int", LoanCase::Periods, {0.01, 1e12, 0, 0}, ScheduleStatus::TooLong},
+        // The Rate case reads no rate field; what it needs is a loan, a payment and months.
+        {"rate case ignores the rate field",
+         LoanCase::Rate,
+         {2000, 100000, NaN, 60},
+         ScheduleStatus::Ok},
+        {"rate with no loan", LoanCase::Rate, {2000, 0, 6, 60}, ScheduleStatus::NoLoan},
+        {"rate with no payment", LoanCase::Rate, {-1, 100000, 6, 60}, ScheduleStatus::NoPayment},
+        {"rate with no months", LoanCase::Rate, {2000, 100000, 6, 0}, ScheduleStatus::NoMonths},
+        {"rate over too long a term",
+         LoanCase::Rate,
+         {2000, 100000, 6, 1201},
+         ScheduleStatus::TooLong},
+        {"rate of an infinite payment",
+         LoanCase::Rate,
+         {Inf, 100000, 6, 60},
+         ScheduleStatus::NotFinite},
         {"loan too large", LoanCase::Payment, {0, 2e12, 6, 12}, ScheduleStatus::TooLarge},
         {"payment too large", LoanCase::Principal, {2e12, 0, 6, 12}, ScheduleStatus::TooLarge},
         // 10^12 a month over 1200 months at 0 % repays 1.2 * 10^15.
@@ -410,6 +426,38 @@ TEST(SolveLoan, GivesTheStatusOfInputsWithoutASchedule) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.expected, SolveLoan(c.loanCase, c.inputs).status);
+    }
+}
+
+TEST(SolveLoan, SolvesTheRateAndBooksTheTypedPayment) {
+    // Annual rates from bisection at 50 digits in Python's decimal module, on
+    // A * (1 - (1 + r)**-n) / r = P:
+    //   1933.28 on 100000 over 60 months: 12 r = 0.05999996710817412...
+    //   2000 on 100000 over 60 months:    12 r = 0.07420095793504756...
+    //   1000 on 100000 over 100 months:   0 (the payments add up to the loan exactly)
+    const struct {
+        LoanInputs inputs;
+        double annualRate;
+    } cases[] = {
+        {{1933.28, 100000, 0, 60}, 0.05999996710817412},
+        {{2000, 100000, 0, 60}, 0.07420095793504756},
+        {{1000, 100000, 0, 100}, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inputs.payment);
+        const SolvedLoan solved = SolveLoan(LoanCase::Rate, c.inputs);
+        ASSERT_EQ(ScheduleStatus::Ok, solved.status);
+        EXPECT_NEAR(c.annualRate, solved.terms.annualRate, 1e-15);
+        EXPECT_EQ(ToCents(c.inputs.payment), solved.terms.payment);
+        EXPECT_EQ(ToCents(c.inputs.loanAmount), solved.terms.principal);
+        EXPECT_EQ(c.inputs.months, solved.terms.months);
+        // At the solved rate the typed payment repays the loan in the typed months; the
+        // interest rounded to the cent each month moves the last payment by a few cents.
+        const Schedule schedule = BuildSchedule(solved.terms);
+        ASSERT_EQ(ScheduleStatus::Ok, schedule.status);
+        ASSERT_EQ(static_cast<size_t>(c.inputs.months), schedule.rows.size());
+        EXPECT_NEAR(static_cast<double>(solved.terms.payment),
+                    static_cast<double>(schedule.rows.back().payment), 5.0);
     }
 }
 
