@@ -265,6 +265,24 @@ TEST(CaseWriters, RoundThePaymentToCentsOnlyWhenSwitchedOn) {
     }
 }
 
+TEST(CaseWriters, RoundTheAdjustedPeriodsPaymentToCentsOnlyWhenSwitchedOn) {
+    // 2000 on 100000 at 6 % needs 57.68 months: 58, at the adjusted payment
+    // 100000 * 0.005 / (1 - 1.005^-58) = 1990.4811410850 (Python's decimal, 40 digits).
+    // Both print as 1990.48; the total paid tells them apart: 1990.48 * 58 = 115447.84
+    // against 1990.4811410850 * 58 = 115447.906.
+    ReportPeriods(2000, 100000, 6);
+    const std::string text = ReportHtml.ToStdString();
+    EXPECT_NE(std::string::npos,
+              text.find("<tr><td>Adjusted Monthly Payment</td><td>1990.48</td><td></td></tr>"));
+    if (ShowLoanSummary) {
+        const char* expected =
+            RoundToCents
+                ? "<tr><td>Global Payment to Bank</td><td>115447.84</td><td>1990.48*58</td></tr>"
+                : "<tr><td>Global Payment to Bank</td><td>115447.91</td><td>1990.48*58</td></tr>";
+        EXPECT_NE(std::string::npos, text.find(expected)) << text;
+    }
+}
+
 TEST(CaseWriters, ASecondReportReplacesTheFirst) {
     ReportPrincipal(2000, 6, 60);
     const wxString alone = ReportHtml;
