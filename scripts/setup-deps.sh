@@ -11,15 +11,10 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
-<<<<<<< HEAD
+  python3 # its csv module reads the schedule's CSV back
   # packaging checks: the package checker, the manual page's renderers, and the
   # parser of the machine-readable copyright format
   dpkg-dev file desktop-file-utils appstream lintian groff-base man-db python3-debian
-=======
-  python3 # its csv module reads the schedule's CSV back
-  # packaging checks
-  dpkg-dev file desktop-file-utils appstream
->>>>>>> win
   # formatting
   clang-format
   # a locale whose decimal separator is a comma, for the window's locale tests
