@@ -6,6 +6,7 @@
 #include "scheduleframe.h"
 
 #include <wx/aboutdlg.h>
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/font.h>
@@ -82,14 +83,20 @@ constexpr int CasePayment = 0;
 constexpr int CasePrincipal = 1;
 constexpr int CaseRate = 3;
 
-// Whether the report of a case already says in words why the loan has no schedule.
-bool ReportExplains(LoanCase loanCase, ScheduleStatus status) {
+// Whether the report of a case already says in words why the loan has no schedule: the
+// Periods report for a rate of -1200 % or less, a loan or a payment of 0 or less and a
+// payment that never repays; the Rate report for a loan or a payment of 0 or less, no
+// months and values that are not finite. (An amount below half a cent is no amount to the
+// schedule, but the reports still compute with it.)
+bool ReportExplains(LoanCase loanCase, ScheduleStatus status, const LoanInputs& inputs) {
     switch (loanCase) {
     case LoanCase::Periods:
         return status == ScheduleStatus::NeverRepaid || status == ScheduleStatus::RateTooLow ||
-               status == ScheduleStatus::NoLoan || status == ScheduleStatus::NoPayment;
+               (status == ScheduleStatus::NoLoan && inputs.loanAmount <= 0.0) ||
+               (status == ScheduleStatus::NoPayment && inputs.payment <= 0.0);
     case LoanCase::Rate:
-        return status == ScheduleStatus::NoLoan || status == ScheduleStatus::NoPayment ||
+        return (status == ScheduleStatus::NoLoan && inputs.loanAmount <= 0.0) ||
+               (status == ScheduleStatus::NoPayment && inputs.payment <= 0.0) ||
                status == ScheduleStatus::NoMonths || status == ScheduleStatus::NotFinite;
     default:
         return false;
@@ -328,14 +335,15 @@ void FrmMain::OnSchedule(wxCommandEvent&) {
     const LoanCase loanCase = WriteSelectedReport(inputs);
     const SolvedLoan solved = SolveLoan(loanCase, inputs);
     wxString page = ReportHtml;
-    if (solved.status != ScheduleStatus::Ok && !ReportExplains(loanCase, solved.status)) {
+    if (solved.status != ScheduleStatus::Ok && !ReportExplains(loanCase, solved.status, inputs)) {
         page += "<p>" + wxString::FromUTF8(ScheduleStatusText(solved.status)) + "</p>\n";
     }
     HtmlWindow1->SetPage(page);
     if (solved.status != ScheduleStatus::Ok) {
         return;
     }
-    if (ScheduleWindow) {
+    // A window closed a moment ago is gone at the next idle time: open a new one.
+    if (ScheduleWindow && !wxTheApp->IsScheduledForDestruction(ScheduleWindow)) {
         ScheduleWindow->SetTerms(solved.terms);
         ScheduleWindow->Iconize(false);
         ScheduleWindow->Raise();

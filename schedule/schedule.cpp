@@ -456,9 +456,10 @@ SolvedLoan SolveLoan(LoanCase loanCase, const LoanInputs& inputs) {
             terms.months = estimate < INT_MAX ? static_cast<int>(std::ceil(estimate)) : INT_MAX;
             break;
         }
-        // Rounded up; a part of a month below 10^-9 is the formula's rounding error, not a
-        // month more (12.000000000000002 is 12).
-        terms.months = std::max(1, static_cast<int>(std::ceil(estimate - 1e-9)));
+        // Rounded up as the Periods report rounds it, so that the schedule has the months
+        // and the adjusted payment the report shows: any fraction is one month more, and
+        // a loan takes at least one payment.
+        terms.months = std::max(1, static_cast<int>(std::ceil(estimate)));
         if (terms.months > MaxListedMonths) {
             fault.Note(ScheduleStatus::TooLong);
             break;
@@ -478,5 +479,11 @@ SolvedLoan SolveLoan(LoanCase loanCase, const LoanInputs& inputs) {
     }
     }
     solved.status = fault.Status();
+    if (solved.status == ScheduleStatus::Ok) {
+        // Terms within the limits can still grow beyond them month by month (a balance
+        // near the largest amount with its interest): only terms whose schedule can be
+        // built count as solved.
+        solved.status = BuildSchedule(terms).status;
+    }
     return solved;
 }

@@ -82,7 +82,7 @@ std::uint64_t RandomNumber() {
 
 WriteResult WriteFileAtomically(const std::string& path, std::string_view contents) {
     namespace fs = std::filesystem;
-    const fs::path target(path);
+    const fs::path target = fs::u8path(path);
     if (path.empty()) {
         return Failure(ENOENT);
     }
@@ -96,7 +96,11 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view conten
     for (int attempt = 0; attempt < 16 && file == nullptr; ++attempt) {
         temporary = TemporaryName(target, RandomNumber());
         errno = 0;
-        file = std::fopen(temporary.string().c_str(), "wbx");
+#if defined(_WIN32)
+        file = _wfopen(temporary.c_str(), L"wbx"); // the path's own (wide) characters
+#else
+        file = std::fopen(temporary.c_str(), "wbx");
+#endif
         if (file == nullptr && errno != EEXIST) {
             return Failure(LastError());
         }

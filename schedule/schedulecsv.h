@@ -20,4 +20,5 @@ struct WriteResult {
 // Writes a temporary file in the same folder, flushes and closes it checking every error
 // (disk full shows at write/flush/close), then renames it over `path`. On any failure:
 // removes the temporary file, leaves an earlier file at `path` untouched, returns the reason.
+// The path is UTF-8.
 WriteResult WriteFileAtomically(const std::string& path, std::string_view contents);

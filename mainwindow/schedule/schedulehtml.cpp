@@ -111,8 +111,12 @@ std::string ExtrasSavingText(const Schedule& withExtras, const Schedule& plain) 
     if (months == 0 && interest == 0) {
         return {};
     }
-    return "Extras save " + Plural(static_cast<int>(months), "month", "months") + " and " +
-           CentsText(interest) + " in interest.";
+    const std::string saved = "Extras save " + Plural(static_cast<int>(months), "month", "months");
+    if (interest < 0) {
+        // At a negative rate the lender pays interest: repaying sooner forgoes some of it.
+        return saved + " but cost " + CentsText(-interest) + " more in interest.";
+    }
+    return saved + " and " + CentsText(interest) + " in interest.";
 }
 
 std::string ScheduleRowsText(const std::vector<ScheduleRow>& rows, const std::vector<long>& indices,

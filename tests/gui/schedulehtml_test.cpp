@@ -102,6 +102,12 @@ TEST_F(ScheduleTextsTest, SavingComparesLengthAndInterest) {
     Schedule cheaper = schedule_;
     cheaper.totalInterest = 500;
     EXPECT_EQ(ExtrasSavingText(cheaper, schedule_), "Extras save 0 months and 1.02 in interest.");
+    // At a negative rate interest is paid to the borrower: paying early forgoes some.
+    Schedule forgone = shorter;
+    forgone.totalInterest = -500;
+    schedule_.totalInterest = -602;
+    EXPECT_EQ(ExtrasSavingText(forgone, schedule_),
+              "Extras save 1 month but cost 1.02 more in interest.");
 }
 
 TEST_F(ScheduleTextsTest, CopiedRowsAreTabSeparatedUnderTheirHeader) {

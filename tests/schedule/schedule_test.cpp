@@ -309,11 +309,13 @@ TEST(SolveLoan, SolvesEachCaseIntoBookableTerms) {
         {"principal", LoanCase::Principal, {2000, 0, 6, 60}, {10345112, 0.06, 200000, 60}},
         {"periods", LoanCase::Periods, {2000, 100000, 6, 0}, {10000000, 0.06, 199048, 58}},
         {"payment at 0 %", LoanCase::Payment, {0, 1000, 0, 12}, {100000, 0.0, 8333, 12}},
-        // In doubles 0.14 / 0.01 is 14.000000000000002: still 14 months, not 15.
-        {"whole periods despite the rounding of doubles",
+        // In doubles 0.14 / 0.01 is 14.000000000000002: the Periods report counts that
+        // fraction as a 15th month (adjusted payment 0.14 / 15 = 0.0093 -> 0.01), and the
+        // schedule has the report's months and payment.
+        {"periods as the report rounds them",
          LoanCase::Periods,
          {0.01, 0.14, 0, 0},
-         {14, 0.0, 1, 14}},
+         {14, 0.0, 1, 15}},
         {"periods at a negative rate",
          LoanCase::Periods,
          {2000, 100000, -1.2, 0},
@@ -414,6 +416,12 @@ TEST(SolveLoan, GivesTheStatusOfInputsWithoutASchedule) {
          {Inf, 100000, 6, 60},
          ScheduleStatus::NotFinite},
         {"loan too large", LoanCase::Payment, {0, 2e12, 6, 12}, ScheduleStatus::TooLarge},
+        // The largest loan itself is bookable, but with its first month's interest the
+        // balance outgrows the largest amount: no schedule, so not solved.
+        {"largest loan with interest",
+         LoanCase::Payment,
+         {0, 1e12, 6, 12},
+         ScheduleStatus::TooLarge},
         {"payment too large", LoanCase::Principal, {2e12, 0, 6, 12}, ScheduleStatus::TooLarge},
         // 10^12 a month over 1200 months at 0 % repays 1.2 * 10^15.
         {"principal too large", LoanCase::Principal, {1e12, 0, 0, 1200}, ScheduleStatus::TooLarge},
