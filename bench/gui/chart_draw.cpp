@@ -4,28 +4,20 @@
 // median of repeated draws. Needs an X display (run under xvfb-run).
 #include "schedulechart.h"
 
-#include <wx/app.h>
+#include "benchtiming.h"
+#include "benchtoolkit.h"
+
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
-#include <wx/init.h>
-#include <wx/log.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
 
 // A level-payment loan of 250000 at 6 % a year over the given months. With an extra
 // payment each month, the plain schedule goes beside it.
@@ -59,51 +51,38 @@ ChartData Loan(int months, double extra) {
     return data;
 }
 
-double MedianMicros(const ChartData& data, wxBitmap& bitmap, int repetitions) {
-    const auto draw = [&] {
-        wxMemoryDC dc(bitmap);
-        const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-        DrawScheduleChart(*gc, data, bitmap.GetSize(), *wxWHITE, *wxBLACK);
-        gc->Flush();
-    };
-    for (int i = 0; i < 5; ++i) {
-        draw();
-    }
-    std::vector<double> micros;
-    for (int i = 0; i < repetitions; ++i) {
-        const Clock::time_point start = Clock::now();
-        draw();
-        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    }
-    std::sort(micros.begin(), micros.end());
-    return micros[micros.size() / 2];
+// Median time of one draw of the whole chart into the bitmap, in microseconds.
+double MedianDrawMicros(const ChartData& data, wxBitmap& bitmap, int repetitions) {
+    return MedianMicros(
+        [&] {
+            wxMemoryDC dc(bitmap);
+            const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+            DrawScheduleChart(*gc, data, bitmap.GetSize(), *wxWHITE, *wxBLACK);
+            gc->Flush();
+        },
+        repetitions);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    wxApp::SetInstance(new BenchApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "bench_chart_draw: needs an X display (run under xvfb-run)\n");
+    const BenchToolkit toolkit(argc, argv, "bench_chart_draw");
+    if (!toolkit.started()) {
         return 1;
     }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    {
-        wxBitmap bitmap(800, 400, 24);
-        std::printf("chart draw into 800x400, median of 200 draws:\n");
-        struct Case {
-            int months;
-            double extra;
-        };
-        for (const Case c :
-             {Case{12, 0.0}, Case{360, 0.0}, Case{1200, 0.0}, Case{360, 100.0}, Case{1200, 10.0}}) {
-            const ChartData data = Loan(c.months, c.extra);
-            std::printf("  %4d months, extra %3.0f a month (%4zu balances, %4zu plain, %3zu "
-                        "years): %6.0f us\n",
-                        c.months, c.extra, data.balance.size(), data.plainBalance.size(),
-                        data.yearPrincipal.size(), MedianMicros(data, bitmap, 200));
-        }
+    wxBitmap bitmap(800, 400, 24);
+    std::printf("chart draw into 800x400, median of 200 draws:\n");
+    struct Case {
+        int months;
+        double extra;
+    };
+    for (const Case c :
+         {Case{12, 0.0}, Case{360, 0.0}, Case{1200, 0.0}, Case{360, 100.0}, Case{1200, 10.0}}) {
+        const ChartData data = Loan(c.months, c.extra);
+        std::printf("  %4d months, extra %3.0f a month (%4zu balances, %4zu plain, %3zu "
+                    "years): %6.0f us\n",
+                    c.months, c.extra, data.balance.size(), data.plainBalance.size(),
+                    data.yearPrincipal.size(), MedianDrawMicros(data, bitmap, 200));
     }
-    wxEntryCleanup();
     return 0;
 }

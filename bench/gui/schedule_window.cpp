@@ -4,9 +4,10 @@
 #include "frmmain.h"
 #include "scheduleframe.h"
 
+#include "benchtiming.h"
+#include "benchtoolkit.h"
+
 #include <wx/app.h>
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -15,16 +16,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
 
 // Lets the toolkit run until the schedule window is gone.
 void CloseSchedule(FrmMain* frame) {
@@ -41,7 +36,7 @@ void CloseSchedule(FrmMain* frame) {
 // One opening, in microseconds: the menu command, then the toolkit's work until the window
 // is on screen with the table's first row laid out, then the table painted.
 double OpenOnce(FrmMain* frame, int menuId) {
-    const Clock::time_point start = Clock::now();
+    const BenchClock::time_point start = BenchClock::now();
     frame->ProcessCommand(menuId);
     ScheduleFrame* window = frame->ScheduleWindow;
     if (window == nullptr) {
@@ -49,60 +44,49 @@ double OpenOnce(FrmMain* frame, int menuId) {
         std::exit(1);
     }
     wxRect firstRow;
-    const Clock::time_point deadline = start + std::chrono::seconds(10);
+    const BenchClock::time_point deadline = start + std::chrono::seconds(10);
     while (!(window->IsShownOnScreen() && window->List->GetItemRect(0, firstRow) &&
              firstRow.height > 0 && window->List->GetSize().y > firstRow.height) &&
-           Clock::now() < deadline) {
+           BenchClock::now() < deadline) {
         wxTheApp->Yield(true);
     }
     window->Update();
     window->List->Update();
-    const double micros = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    const double micros = MicrosSince(start);
     CloseSchedule(frame);
     return micros;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    wxApp::SetInstance(new BenchApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "bench_schedule_window: needs an X display (run under xvfb-run)\n");
+    const BenchToolkit toolkit(argc, argv, "bench_schedule_window");
+    if (!toolkit.started()) {
         return 1;
     }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    {
-        auto* frame = new FrmMain(nullptr, wxID_ANY);
-        frame->Show();
-        const int menuId = frame->GetMenuBar()->FindMenuItem("File", "Amortization Schedule...");
-        const int terms[2] = {12, 1200};
-        const int repetitions = 60;
-        std::vector<double> micros[2];
-        // Alternating the two terms spreads any drift of the machine over both.
-        for (int run = -3; run < repetitions; ++run) {
-            for (int t = 0; t < 2; ++t) {
-                frame->TxtMonths->SetValue(wxString::Format("%d", terms[t]));
-                const double time = OpenOnce(frame, menuId);
-                if (run >= 0) {
-                    micros[t].push_back(time);
-                }
+    auto* frame = new FrmMain(nullptr, wxID_ANY);
+    frame->Show();
+    const int menuId = frame->GetMenuBar()->FindMenuItem("File", "Amortization Schedule...");
+    const int terms[2] = {12, 1200};
+    const int repetitions = 60;
+    std::vector<double> micros[2];
+    // Alternating the two terms spreads any drift of the machine over both.
+    for (int run = -3; run < repetitions; ++run) {
+        for (int t = 0; t < 2; ++t) {
+            frame->TxtMonths->SetValue(wxString::Format("%d", terms[t]));
+            const double time = OpenOnce(frame, menuId);
+            if (run >= 0) {
+                micros[t].push_back(time);
             }
         }
-        for (int t = 0; t < 2; ++t) {
-            std::printf("%5d months: menu to window shown and table painted: median %9.1f us "
-                        "(min %9.1f)\n",
-                        terms[t], Median(micros[t]),
-                        *std::min_element(micros[t].begin(), micros[t].end()));
-        }
-        std::printf("ratio 1200 / 12 months: %.3f\n", Median(micros[1]) / Median(micros[0]));
-        frame->Destroy();
     }
-    wxTheApp->OnExit();
-    wxEntryCleanup();
+    for (int t = 0; t < 2; ++t) {
+        std::printf("%5d months: menu to window shown and table painted: median %9.1f us "
+                    "(min %9.1f)\n",
+                    terms[t], Median(micros[t]),
+                    *std::min_element(micros[t].begin(), micros[t].end()));
+    }
+    std::printf("ratio 1200 / 12 months: %.3f\n", Median(micros[1]) / Median(micros[0]));
+    frame->Destroy();
     return 0;
 }

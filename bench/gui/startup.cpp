@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "benchtiming.h"
 #include "x11title.h"
 
 #include <poll.h>
@@ -26,8 +27,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 long PeakRssKiB(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -64,21 +63,21 @@ Sample RunOnce(const std::string& program, const std::string& title) {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
-    const Clock::time_point start = Clock::now();
+    const BenchClock::time_point start = BenchClock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    const Clock::time_point deadline = start + std::chrono::seconds(30);
+    const BenchClock::time_point deadline = start + std::chrono::seconds(30);
     bool mapped = false;
-    while (!mapped && Clock::now() < deadline) {
+    while (!mapped && BenchClock::now() < deadline) {
         while (!mapped && XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
             if (event.type == MapNotify && WindowTitle(display, event.xmap.window) == title) {
                 sample.startupMs =
-                    std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                    std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
                 mapped = true;
             }
         }
@@ -99,11 +98,6 @@ Sample RunOnce(const std::string& program, const std::string& title) {
     waitpid(pid, nullptr, 0);
     XCloseDisplay(display);
     return sample;
-}
-
-template <typename T> T Median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

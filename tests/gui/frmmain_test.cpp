@@ -4,6 +4,7 @@
 #include "frmmain.h"
 #include "report.h"
 
+#include "mainwindowtest.h"
 #include "scopedlocale.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@
 #include <wx/font.h>
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -72,55 +72,11 @@ bool HasDecimalComma(const wxString& text) {
     return false;
 }
 
-// Answers every modal dialog without showing it and remembers what it was asked.
-class DialogInterceptor : public wxModalDialogHook {
-public:
-    struct Seen {
-        bool isMessageBox = false;
-        wxString message;
-        wxString caption;
-        long style = 0;
-    };
-
-    int reply = wxID_OK;
-    std::vector<Seen> seen;
-    std::function<void()> onShow;
-
+class FrmMainTest : public MainWindowTest {
 protected:
-    int Enter(wxDialog* dialog) override {
-        Seen entry;
-        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
-            entry.isMessageBox = true;
-            entry.message = box->GetMessage();
-            entry.caption = box->GetCaption();
-            entry.style = box->GetMessageDialogStyle();
-        }
-        seen.push_back(entry);
-        if (onShow) {
-            onShow();
-        }
-        return reply;
-    }
-    void Exit(wxDialog*) override {}
-};
+    FrmMainTest() : MainWindowTest(wxID_OK) {}
 
-// Lets the toolkit handle what is pending (mapping, sizing, painting) and run an idle
-// round, which deletes the windows scheduled for destruction.
-void ProcessPending() {
-    for (int round = 0; round < 10; ++round) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->ProcessIdle();
-}
-
-class FrmMainTest : public testing::Test {
-protected:
-    void SetUp() override {
-        dialogs_.Register();
-        frame_ = new FrmMain(nullptr, wxID_ANY);
-        alive_ = frame_;
+    void BeforeShow() override {
         frame_->SetBrowserLauncher([this](const wxString& address) {
             addresses_.push_back(address);
             steps_.push_back(wxTheApp->IsScheduledForDestruction(frame_) ? "browser after destroy"
@@ -130,16 +86,6 @@ protected:
         frame_->SetAboutBoxShower(
             [this](const wxAboutDialogInfo& info) { aboutBoxes_.push_back(info); });
         dialogs_.onShow = [this] { steps_.push_back("message"); };
-        frame_->Show();
-        ProcessPending();
-    }
-
-    void TearDown() override {
-        if (alive_) {
-            alive_->Destroy();
-        }
-        ProcessPending();
-        dialogs_.Unregister();
     }
 
     int MenuId(const char* menu, const char* item) const {
@@ -150,21 +96,6 @@ protected:
     bool ChooseMenu(const char* menu, const char* item) {
         const int id = MenuId(menu, item);
         return id != wxNOT_FOUND && frame_->ProcessCommand(id);
-    }
-
-    void Click(wxButton* button) {
-        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-        event.SetEventObject(button);
-        button->HandleWindowEvent(event);
-    }
-
-    // Picks a case in the choice as the user would (the control's own event included).
-    void ChooseCase(int index) {
-        frame_->ChoiceCase->SetSelection(index);
-        wxCommandEvent event(wxEVT_CHOICE, frame_->ChoiceCase->GetId());
-        event.SetInt(index);
-        event.SetEventObject(frame_->ChoiceCase);
-        frame_->ChoiceCase->HandleWindowEvent(event);
     }
 
     // The text that a results pane of the same size shows for the given HTML.
@@ -178,9 +109,6 @@ protected:
         return text;
     }
 
-    DialogInterceptor dialogs_;
-    FrmMain* frame_ = nullptr;
-    wxWeakRef<FrmMain> alive_;
     std::vector<wxString> addresses_;
     bool browserStarts_ = true; // what the stand-in launcher answers
     std::vector<std::string> steps_;

@@ -13,6 +13,8 @@
 #include "schedulecsv.h"
 #include "scheduleframe.h"
 
+#include "mainwindowtest.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -24,7 +26,6 @@
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/printdlg.h>
 #include <wx/prntbase.h>
@@ -55,40 +56,6 @@ enum SummaryIndex {
     TotalInterest
 };
 
-// Answers every modal dialog without showing it and remembers what it was.
-class DialogInterceptor : public wxModalDialogHook {
-public:
-    struct Seen {
-        bool isMessageBox = false;
-        bool isPrintDialog = false;
-        wxString message;
-    };
-    int reply = wxID_CANCEL;
-    std::vector<Seen> seen;
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        Seen entry;
-        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
-            entry.isMessageBox = true;
-            entry.message = box->GetMessage();
-        }
-        entry.isPrintDialog = dynamic_cast<wxPrintDialogBase*>(dialog) != nullptr;
-        seen.push_back(entry);
-        return reply;
-    }
-    void Exit(wxDialog*) override {}
-};
-
-void ProcessPending() {
-    for (int round = 0; round < 10; ++round) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->ProcessIdle();
-}
-
 // The top-level windows of the process with the title.
 int CountWindowsTitled(const wxString& title) {
     int count = 0;
@@ -107,34 +74,15 @@ std::string ReadFile(const wxString& path) {
     return contents.str();
 }
 
-class ScheduleWindowTest : public testing::Test {
+class ScheduleWindowTest : public MainWindowTest {
 protected:
-    void SetUp() override {
-        dialogs_.Register();
-        frame_ = new FrmMain(nullptr, wxID_ANY);
-        alive_ = frame_;
-        frame_->SetBrowserLauncher([](const wxString&) { return true; });
-        frame_->Show();
-        ProcessPending();
-    }
+    ScheduleWindowTest() : MainWindowTest(wxID_CANCEL) {}
 
     void TearDown() override {
-        if (alive_) {
-            alive_->Destroy();
-        }
-        ProcessPending();
-        dialogs_.Unregister();
+        MainWindowTest::TearDown();
         if (!folder_.empty()) {
             wxFileName::Rmdir(folder_, wxPATH_RMDIR_RECURSIVE);
         }
-    }
-
-    void ChooseCase(int index) {
-        frame_->ChoiceCase->SetSelection(index);
-        wxCommandEvent event(wxEVT_CHOICE, frame_->ChoiceCase->GetId());
-        event.SetInt(index);
-        event.SetEventObject(frame_->ChoiceCase);
-        frame_->ChoiceCase->HandleWindowEvent(event);
     }
 
     // File > Amortization Schedule..., then lets the window map.
@@ -150,12 +98,6 @@ protected:
             });
         }
         return frame_->ScheduleWindow;
-    }
-
-    void Click(wxButton* button) {
-        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-        event.SetEventObject(button);
-        button->HandleWindowEvent(event);
     }
 
     void ChooseRows(wxRadioButton* button) {
@@ -180,9 +122,6 @@ protected:
         return folder_;
     }
 
-    DialogInterceptor dialogs_;
-    FrmMain* frame_ = nullptr;
-    wxWeakRef<FrmMain> alive_;
     wxString savePath_;
     std::vector<wxString> proposedNames_;
     wxString folder_;

@@ -2,6 +2,8 @@
 // window and printing draw it) and the chart window itself, under the test run's X server.
 #include "schedulechart.h"
 
+#include "guitestsupport.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -437,14 +439,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The window ----------------------------------------------------------------------
 
-// Lets the toolkit handle what is pending: mapping, sizing, painting.
-void ProcessPending() {
-    for (int round = 0; round < 10; ++round) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-}
-
 // Records the chart window's client size at each paint event it gets.
 class PaintRecorder : public wxEventFilter {
 public:
@@ -481,7 +475,6 @@ protected:
     void TearDown() override {
         frame_->Destroy();
         ProcessPending();
-        wxTheApp->ProcessIdle();
     }
 
     wxFrame* frame_ = nullptr;
