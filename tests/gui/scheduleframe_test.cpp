@@ -240,7 +240,16 @@ INSTANTIATE_TEST_SUITE_P(
         // of a term too long to list.
         NoScheduleCase{"RateNoMonths", 3, "months", "0", ScheduleStatus::NoMonths, false},
         NoScheduleCase{"RateTooLongToList", 3, "months", "1201", ScheduleStatus::TooLong, true},
-        NoScheduleCase{"PeriodsNoLoan", 2, "amount", "0", ScheduleStatus::NoLoan, false}),
+        NoScheduleCase{"PeriodsNoLoan", 2, "amount", "0", ScheduleStatus::NoLoan, false},
+        // The largest loan that whole cents carry grows beyond them with its interest.
+        NoScheduleCase{"TooLargeWithInterest", 0, "amount", "1000000000000",
+                       ScheduleStatus::TooLarge, true},
+        // Below half a cent is no amount to the schedule, but more than 0 to the reports,
+        // which therefore do not give this reason: the pane adds it.
+        NoScheduleCase{"PeriodsPaymentBelowHalfACent", 2, "payment", "0.004",
+                       ScheduleStatus::NoPayment, true},
+        NoScheduleCase{"RateLoanBelowHalfACent", 3, "amount", "0.004", ScheduleStatus::NoLoan,
+                       true}),
     [](const testing::TestParamInfo<NoScheduleCase>& info) {
         return std::string(info.param.name);
     });
@@ -266,6 +275,20 @@ TEST_F(ScheduleWindowTest, OpeningAgainReusesTheWindowAndUpdatesIt) {
     ProcessPending();
     EXPECT_FALSE(frame_->ScheduleWindow);
     EXPECT_NE(OpenSchedule(), nullptr);
+    EXPECT_EQ(CountWindowsTitled("Amortization Schedule"), 1);
+}
+
+TEST_F(ScheduleWindowTest, ChosenRightAfterClosingItOpensANewWindow) {
+    ScheduleFrame* first = OpenSchedule();
+    ASSERT_NE(first, nullptr);
+    // Escape, then Ctrl+T at once: the closed window is still there until the next idle
+    // time, when the toolkit deletes it.
+    first->Close();
+    const int id = frame_->GetMenuBar()->FindMenuItem("File", "Amortization Schedule...");
+    ASSERT_TRUE(frame_->ProcessCommand(id));
+    ProcessPending();
+    ASSERT_TRUE(frame_->ScheduleWindow);
+    EXPECT_TRUE(frame_->ScheduleWindow->IsShown());
     EXPECT_EQ(CountWindowsTitled("Amortization Schedule"), 1);
 }
 
