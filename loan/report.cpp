@@ -90,6 +90,20 @@ void ReportInWords(const char* sentence) {
     AppendReportLine(TableClose);
 }
 
+// Says in words that a loan or a payment of zero or less has no answer; false, writing
+// nothing, when both are more than zero.
+bool ReportNoLoanOrPayment(double loanAmount, double payment) {
+    if (loanAmount <= 0.0) {
+        ReportInWords(NoLoanSentence);
+        return true;
+    }
+    if (payment <= 0.0) {
+        ReportInWords(NoPaymentSentence);
+        return true;
+    }
+    return false;
+}
+
 // Calculated Data for a payment that never pays the loan off (or only after more months
 // than a month count holds). Names the first month's interest that a payment must beat.
 void ReportNeverRepaid(double payment, double loanAmount, double monthlyRate) {
@@ -173,12 +187,7 @@ void ReportPeriods(double monthlyPayment, double loanAmount, double annualRatePe
         ReportInWords(RateTooLowSentence);
         return;
     }
-    if (loanAmount <= 0.0) {
-        ReportInWords(NoLoanSentence);
-        return;
-    }
-    if (monthlyPayment <= 0.0) {
-        ReportInWords(NoPaymentSentence);
+    if (ReportNoLoanOrPayment(loanAmount, monthlyPayment)) {
         return;
     }
 
@@ -221,12 +230,7 @@ void ReportPeriods(double monthlyPayment, double loanAmount, double annualRatePe
 }
 
 void ReportRate(double monthlyPayment, double loanAmount, int months) {
-    if (loanAmount <= 0.0) {
-        ReportInWords(NoLoanSentence);
-        return;
-    }
-    if (monthlyPayment <= 0.0) {
-        ReportInWords(NoPaymentSentence);
+    if (ReportNoLoanOrPayment(loanAmount, monthlyPayment)) {
         return;
     }
     if (months < 1) {
