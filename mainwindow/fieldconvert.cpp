@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #if !defined(_WIN32)
@@ -69,15 +70,16 @@ long long AddDigit(long long count, char digit, long long cap) {
 }
 
 // strtod in the C locale, whatever locale the process runs in: the decimal point is the
-// period, and out-of-range numbers give HUGE_VAL or 0 as atof gives them.
-double CLocaleStrtod(const char* text) {
+// period, and out-of-range numbers give HUGE_VAL or 0 as atof gives them. Sets *end past
+// the number read (to text when there is none).
+double CLocaleStrtod(const char* text, char** end) {
 #if defined(_WIN32)
     static const _locale_t cLocale = _create_locale(LC_NUMERIC, "C");
-    return _strtod_l(text, nullptr, cLocale);
+    return _strtod_l(text, end, cLocale);
 #else
     static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
     const locale_t previous = uselocale(cLocale);
-    const double value = std::strtod(text, nullptr);
+    const double value = std::strtod(text, end);
     uselocale(previous);
     return value;
 #endif
@@ -85,11 +87,16 @@ double CLocaleStrtod(const char* text) {
 
 // Reads a number without sign as strtod reads it. The sign and the white space before it
 // have been taken already: a second sign or more white space means no number.
-double UnsignedNumber(const std::string& text) {
+std::optional<double> UnsignedNumber(const std::string& text) {
     if (text.empty() || text[0] == '+' || text[0] == '-' || IsSpace(text[0])) {
-        return 0.0;
+        return std::nullopt;
     }
-    return CLocaleStrtod(text.c_str());
+    char* end = nullptr;
+    const double value = CLocaleStrtod(text.c_str(), &end);
+    if (end == text.c_str()) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 std::string_view Utf8View(const wxScopedCharBuffer& buffer) {
@@ -98,17 +105,28 @@ std::string_view Utf8View(const wxScopedCharBuffer& buffer) {
 
 } // namespace
 
-double NumberFromText(std::string_view text) {
+std::optional<double> ReadLeadingNumber(std::string_view text) {
     const LeadingNumber number = ScanLeadingNumber(text);
     std::string body = number.digits;
     body.append(number.rest);
-    const double value = UnsignedNumber(body);
-    return number.negative ? -value : value;
+    const std::optional<double> value = UnsignedNumber(body);
+    if (value && number.negative) {
+        return -*value;
+    }
+    return value;
+}
+
+std::optional<double> ReadLeadingNumber(const wxString& text) {
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return ReadLeadingNumber(Utf8View(utf8));
+}
+
+double NumberFromText(std::string_view text) {
+    return ReadLeadingNumber(text).value_or(0.0);
 }
 
 double NumberFromText(const wxString& text) {
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    return NumberFromText(Utf8View(utf8));
+    return ReadLeadingNumber(text).value_or(0.0);
 }
 
 int MonthsFromText(std::string_view text) {

@@ -12,12 +12,18 @@
 
 #include <wx/string.h>
 
+#include <optional>
 #include <string_view>
 
 // An amount, rate or number of years: the leading number of the text as a double.
 // A number too large for a double gives +/-HUGE_VAL, one too small gives 0 (as atof).
 double NumberFromText(std::string_view text);
 double NumberFromText(const wxString& text);
+
+// The same, telling apart a text that has no leading number at all (nothing, when
+// NumberFromText gives 0 for it).
+std::optional<double> ReadLeadingNumber(std::string_view text);
+std::optional<double> ReadLeadingNumber(const wxString& text);
 
 // A number of months: the leading integer of the text (no decimals, no exponent),
 // saturated to the int range.

@@ -214,7 +214,6 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     mainSizer->Add(HtmlWindow1, 1, wxALL | wxEXPAND, 0);
 
     SetSizer(mainSizer);
-    FitWithEveryRow();
 
     // Bound only now that every control holds its first text, so no handler runs during
     // construction.
@@ -230,12 +229,11 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_CHOICE, &FrmMain::OnCaseChanged, this, ID_CHOICE_CASE);
 
     ChoiceCase->SetSelection(CasePayment);
-    UpdateCaseFields();
-    Centre(wxBOTH);
+    FitFirstState();
     Bind(wxEVT_SHOW, &FrmMain::OnFirstShow, this);
 }
 
-void FrmMain::FitWithEveryRow() {
+void FrmMain::FitFirstState() {
     for (wxWindow* row : std::initializer_list<wxWindow*>{
              LblPayment, TxtPayment, LblLoanAmount, TxtLoanAmount, LblRate, TxtRate, LblTerm}) {
         row->Show();
@@ -243,6 +241,8 @@ void FrmMain::FitWithEveryRow() {
     InputSizer->Show(TermGrid, true);
     // The fitted size becomes the minimum, and the frame takes it.
     GetSizer()->SetSizeHints(this);
+    UpdateCaseFields();
+    Centre(wxBOTH);
 }
 
 // Controls know their real sizes only once the window is realized, which GTK does when the
@@ -255,9 +255,7 @@ void FrmMain::OnFirstShow(wxShowEvent& event) {
         return;
     }
     Unbind(wxEVT_SHOW, &FrmMain::OnFirstShow, this);
-    FitWithEveryRow();
-    UpdateCaseFields();
-    Centre(wxBOTH);
+    FitFirstState();
 }
 
 void FrmMain::SetBrowserLauncher(BrowserLauncher launcher) {

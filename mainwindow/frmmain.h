@@ -72,9 +72,9 @@ public:
     wxWeakRef<ScheduleFrame> ScheduleWindow;
 
 private:
-    // Shows every input row and fits the frame to them: the fitted size becomes the frame's
-    // size and its minimum.
-    void FitWithEveryRow();
+    // Fits the frame to every input row (the fitted size becomes its size and its
+    // minimum), then shows the rows of the selected case and centres the frame.
+    void FitFirstState();
     void OnFirstShow(wxShowEvent& event);
     // Reads the selected case's fields and writes its report; returns the case.
     LoanCase WriteSelectedReport(LoanInputs& inputs);

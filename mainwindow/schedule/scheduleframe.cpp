@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -54,19 +55,15 @@ wxString SaveWithFileDialog(wxWindow* parent, const wxString& proposedName) {
 // is 0. A negative amount, one too large to be a number, or text that does not start
 // with a number is not an amount.
 bool ReadAmount(const wxString& text, double& amount) {
-    amount = NumberFromText(text);
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == wxString::npos) {
-        amount = 0;
+    amount = 0;
+    if (text.find_first_not_of(" \t") == wxString::npos) {
         return true;
     }
-    const wxUniChar lead = text[first];
-    const bool startsLikeNumber =
-        (lead >= '0' && lead <= '9') || lead == '+' || lead == '-' || lead == '.';
-    if ((amount == 0 && !startsLikeNumber) || !std::isfinite(amount) || amount < 0) {
-        amount = 0;
+    const std::optional<double> number = ReadLeadingNumber(text);
+    if (!number || !std::isfinite(*number) || *number < 0) {
         return false;
     }
+    amount = *number;
     return true;
 }
 

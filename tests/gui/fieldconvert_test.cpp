@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -110,6 +111,24 @@ TEST(NumberFromText, ReadsAWxStringLikeItsCharacters) {
     EXPECT_EQ(NumberFromText(wxString::FromUTF8("\xc2\xa0"
                                                 "12")),
               0.0);
+}
+
+TEST(ReadLeadingNumber, TellsNoNumberFromZero) {
+    const struct {
+        const char* text;
+        std::optional<double> expected;
+    } cases[] = {
+        {"", std::nullopt},    {"abc", std::nullopt},  {"-", std::nullopt}, {".", std::nullopt},
+        {"- 5", std::nullopt}, {",123", std::nullopt}, {"0", 0.0},          {"-0", -0.0},
+        {"0x", 0.0},           {"0abc", 0.0},          {"12abc", 12.0},     {"1,000", 1000.0},
+        {"  -2.5e1", -25.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadLeadingNumber(std::string_view(c.text)), c.expected)
+            << "text \"" << c.text << "\"";
+        EXPECT_EQ(NumberFromText(std::string_view(c.text)), c.expected.value_or(0.0));
+    }
+    EXPECT_EQ(ReadLeadingNumber(wxString("about 200")), std::nullopt);
 }
 
 struct MonthsCase {
