@@ -10,6 +10,7 @@
 // build on it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,6 +48,10 @@ struct ScheduleRow {
     Cents extra = 0;         // extra principal paid (never more than what is left owing)
     Cents totalInterest = 0; // interest since month 1
     Cents balance = 0;       // owed after this period
+    // Monthly rows of a dated plan: the payment's date; yearly rows: the date of the year's
+    // last payment. Undated rows keep the default (not ok()).
+    std::chrono::year_month_day date{};
+    double annualRate = 0; // the annual rate (fraction) charged in this month
 };
 
 enum class ScheduleStatus {

@@ -8,10 +8,16 @@ packages=(
   # build
   g++ cmake make pkg-config git
   libwxgtk3.2-dev
+  nlohmann-json3-dev # the loan file's JSON
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   python3 # its csv module reads the schedule's CSV back
+  # the accessibility test reads the windows as a screen reader does: the AT-SPI
+  # registry on a private D-Bus session, and its Python binding
+  at-spi2-core dbus dbus-daemon python3-pyatspi
+  # the install test asks the desktop's MIME database what a saved loan file is
+  shared-mime-info xdg-utils
   # packaging checks: the package checker, the manual page's renderers, and the
   # parser of the machine-readable copyright format
   dpkg-dev file desktop-file-utils appstream lintian groff-base man-db python3-debian
