@@ -11,7 +11,8 @@
 //   same month add up (to at most MaxAmountCents, as BuildSchedule caps its extras).
 // - ShortenTerm keeps the payment. LowerPayment (a recast): after a month in which an
 //   extra was paid, the payment from the next month on is CalcPayment(balance after that
-//   month, monthly rate, terms.months - month) rounded to the cent (ToCents).
+//   month, monthly rate of the next month, terms.months - month), in units, rounded half
+//   away from zero to the cent (ToCents).
 // - A rate change from payment n charges the new rate (as typed) from month n on, and at n
 //   the payment is recomputed the same way over the months left of the original term,
 //   CalcPayment(balance before month n, new monthly rate, terms.months - n + 1): the usual
