@@ -28,9 +28,10 @@
 //   reason: it comes after the last payment, it falls only on the last payment (which pays
 //   everything), its amount is 0.00 or less, its payment number is below 1, its date is not
 //   a calendar date (or the payments have none), it ends before it starts, it repeats every
-//   0 months or less, its rate is not finite or is -100 % a month or less, a later change
-//   at the same payment replaces it, or it is beyond MaxPrepayments / MaxRateChanges.
-//   Entries that cannot be used are not made at all; nothing is guessed.
+//   0 months or less (or its repetition is none of the enumeration), its rate is not finite or is
+//   -100 % a month or less, a later change at the same payment replaces it, or it is beyond
+//   MaxPrepayments / MaxRateChanges. Entries that cannot be used are not made at all; nothing is
+//   guessed.
 //
 // No window code: the schedule window, the loan file and the tests build on it.
 #pragma once

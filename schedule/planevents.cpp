@@ -196,6 +196,10 @@ void PlanEvents::PlacePrepayment(const Prepayment& prepayment, Placed& placed) {
         placed.step = prepayment.everyMonths;
         break;
     }
+    if (placed.step < 1) { // a value outside the enumeration: no step to loop on
+        placed.note = what + " repeats in a way the schedule does not know: not made.";
+        return;
+    }
     // At most MaxListedMonths occurrences, each sum capped: no overflow, no long loop.
     const Cents amount = std::min(prepayment.amount, MaxAmountCents);
     const std::int64_t last = std::min<std::int64_t>(placed.end, months_);

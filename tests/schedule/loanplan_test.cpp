@@ -360,6 +360,12 @@ TEST(BuildPlanSchedule, SaysWhatEachEntryThatDoesNothingDidNot) {
          first,
          {"The prepayment of 100.00 every 0 months from payment 1 has no interval of 1 month "
           "or more: not made."}},
+        // A repetition read from elsewhere that is none of the enumeration.
+        {{Repeated(10000, At(1), static_cast<PrepaymentRepeat>(7))},
+         {},
+         first,
+         {"The prepayment of 100.00 from payment 1 repeats in a way the schedule does not know: "
+          "not made."}},
         {{Repeated(10000, At(13), PrepaymentRepeat::EveryNMonths, std::nullopt, 2)},
          {},
          first,
