@@ -1,6 +1,8 @@
 // The lender's schedule: computing it, and writing its CSV text against a floor of the same
 // bytes written with snprintf into one buffer allocated once per text. Goal: the CSV writer
-// at most 1.5 times the floor.
+// at most 1.5 times the floor. The schedule of a dated plan (a monthly extra, 10 lump sums,
+// 5 rate changes) next to the plain schedule: the plan is a small part of a window's rebuild.
+#include "loanplan.h"
 #include "schedulecsv.h"
 
 #include <benchmark/benchmark.h>
@@ -63,6 +65,38 @@ void BM_BuildSchedule(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(BuildSchedule(terms).rows.size());
 }
 
+// The plain loan of the months with a monthly extra of 10.00, 10 lump sums of 1000.00 (every
+// 60 payments from 60) and 5 rate changes, dated from 1 March 2027; the term shortens
+// (range(1) 0) or the payment is recast after every extra (1, all months listed).
+LoanPlan Plan(int months, PrepaymentEffect effect) {
+    using namespace std::chrono;
+    LoanPlan plan;
+    plan.terms = Terms(months);
+    plan.firstPayment = 2027y / March / 1d;
+    plan.effect = effect;
+    plan.prepayments.push_back({1000, {1, std::nullopt}, PrepaymentRepeat::EveryMonth, 1, {}});
+    for (int i = 1; i <= 10; ++i) {
+        plan.prepayments.push_back({100000, {60 * i, std::nullopt}, PrepaymentRepeat::Once, 1, {}});
+    }
+    const int from[] = {100, 250, 400, 700, 1000};
+    const double rates[] = {0.07, 0.06, 0.075, 0.055, 0.065};
+    for (int i = 0; i < 5; ++i) {
+        plan.rateChanges.push_back({{from[i], std::nullopt}, rates[i]});
+    }
+    return plan;
+}
+
+void BM_BuildPlanSchedule(benchmark::State& state) {
+    const LoanPlan plan =
+        Plan(static_cast<int>(state.range(0)),
+             state.range(1) ? PrepaymentEffect::LowerPayment : PrepaymentEffect::ShortenTerm);
+    for (auto _ : state) {
+        PlanSchedule schedule = BuildPlanSchedule(plan);
+        benchmark::DoNotOptimize(schedule.schedule.rows.data());
+    }
+    state.counters["rows"] = static_cast<double>(BuildPlanSchedule(plan).schedule.rows.size());
+}
+
 void BM_ScheduleCsv(benchmark::State& state) {
     const std::vector<ScheduleRow> rows = Rows(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
@@ -98,6 +132,10 @@ void BM_BuildScheduleAndCsv(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_BuildSchedule)->Arg(360)->Arg(MaxListedMonths)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildPlanSchedule)
+    ->Args({MaxListedMonths, 0})
+    ->Args({MaxListedMonths, 1})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScheduleCsv)->Arg(360)->Arg(MaxListedMonths)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SnprintfFloor)->Arg(360)->Arg(MaxListedMonths)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildScheduleAndCsv)->Arg(360)->Arg(MaxListedMonths)->Unit(benchmark::kMicrosecond);

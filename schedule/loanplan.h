@@ -1,20 +1,54 @@
 // A loan over time: the booked terms, the calendar of payments, a plan of prepayments and
 // rate changes, and the lender's schedule of that plan in whole cents.
 //
+// The schedule keeps every rule of BuildSchedule: whole cents, each month's interest
+// rounded half away from zero on the rate as typed, extras never more than what is left
+// owing after the regular payment, the last payment paying exactly what is owed, a final
+// balance of exactly 0.00 and principal plus extras summing exactly to the loan.
+//
+// Conventions:
+// - Prepayments are paid with the regular payment of their month, after it; several in the
+//   same month add up (to at most MaxAmountCents, as BuildSchedule caps its extras).
+// - ShortenTerm keeps the payment. LowerPayment (a recast): after a month in which an
+//   extra was paid, the payment from the next month on is CalcPayment(balance after that
+//   month, monthly rate of the next month, terms.months - month), in units, rounded half
+//   away from zero to the cent (ToCents).
+// - A rate change from payment n charges the new rate (as typed) from month n on, and at n
+//   the payment is recomputed the same way over the months left of the original term,
+//   CalcPayment(balance before month n, new monthly rate, terms.months - n + 1): the usual
+//   adjustable-rate reset. A change to the rate already charged resets the payment too.
+// - A rate change at payment n and a recast after a prepayment in month n - 1 give one new
+//   payment, at the new rate. A prepayment in month n itself recasts from month n + 1.
+// - Several rate changes at the same payment: the last one in the list wins.
+// - A recomputed payment is at least 0.01 (a rate whose payment rounds to 0.00, or a
+//   balance of a few cents over many months, still pays a cent a month) and at most
+//   MaxAmountCents; whatever it is, the last month of the original term pays what is left,
+//   so every plan is repaid within its term.
+// - Any plan is valid input. An entry that does nothing is listed in `notes` with the
+//   reason: it comes after the last payment, it falls only on the last payment (which pays
+//   everything), its amount is 0.00 or less, its payment number is below 1, its date is not
+//   a calendar date (or the payments have none), it ends before it starts, it repeats every
+//   0 months or less (or its repetition is none of the enumeration), its rate is not finite or is
+//   -100 % a month or less, a later change at the same payment replaces it, or it is beyond
+//   MaxPrepayments / MaxRateChanges. Entries that cannot be used are not made at all; nothing is
+//   guessed.
+//
 // No window code: the schedule window, the loan file and the tests build on it.
 #pragma once
 
 #include "schedule.h"
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 // When a plan event happens: a payment number (1-based) or a calendar date. A date means
-// the first payment due on or after it.
+// the first payment due on or after it (an end date: the last payment due on or before
+// it); a date before the first payment means payment 1.
 struct PlanWhen {
-    int payment = 1;                                // used when date is empty
+    int payment = 1;                                 // used when date is empty
     std::optional<std::chrono::year_month_day> date; // when set, it decides
 };
 
@@ -29,7 +63,7 @@ struct Prepayment {
     Cents amount = 0; // extra principal wanted each time (0 or less: none)
     PlanWhen start;
     PrepaymentRepeat repeat = PrepaymentRepeat::Once;
-    int everyMonths = 1;         // the N of EveryNMonths (1 .. MaxListedMonths)
+    int everyMonths = 1;         // the N of EveryNMonths (1 or more)
     std::optional<PlanWhen> end; // the last payment at which it may be paid; none: no end
 };
 
@@ -44,24 +78,31 @@ struct RateChange {
     double annualRate = 0; // fraction: 0.065 for 6.5 %
 };
 
-// Largest counts of plan entries the engine accepts (a file or a window never needs more).
+// Largest counts of plan entries the engine accepts (a file or a window never needs more);
+// entries beyond them are not made, with a note.
 constexpr std::size_t MaxPrepayments = 1000;
 constexpr std::size_t MaxRateChanges = 1200;
 
 struct LoanPlan {
-    LoanTerms terms;                                  // as booked: principal, rate, payment, months
-    std::chrono::year_month_day firstPayment{};       // date of payment 1 (day 1..31)
-    std::vector<Prepayment> prepayments;              // in any order
+    LoanTerms terms; // as booked: principal, rate, payment, months
+    // Date of payment 1. Not ok() (the default): the rows have no dates, and events given
+    // by a date are not made.
+    std::chrono::year_month_day firstPayment{};
+    std::vector<Prepayment> prepayments; // in any order
     PrepaymentEffect effect = PrepaymentEffect::ShortenTerm;
-    std::vector<RateChange> rateChanges;              // in any order
+    std::vector<RateChange> rateChanges; // in any order
 };
 
 // The date of payment `number` (1-based): the first payment's day of month in the month
-// number - 1 months later, or that month's last day where the day does not exist.
+// number - 1 months later, or that month's last day where the day does not exist (always
+// from the first payment's day: Jan 31, Feb 28 or 29, Mar 31). Any int is accepted (0 and
+// below count back); not ok() (the default date) when firstPayment is not ok() or the date
+// is beyond the years a year_month_day holds.
 std::chrono::year_month_day PaymentDate(std::chrono::year_month_day firstPayment, int number);
 
 // The first payment due on or after `date` (1 when the date is on or before the first
 // payment); INT_MAX-safe: beyond MaxListedMonths + 1 it returns MaxListedMonths + 1.
+// 0 when either date is not ok().
 int PaymentOnOrAfter(std::chrono::year_month_day firstPayment, std::chrono::year_month_day date);
 
 struct PlanSchedule {
@@ -71,9 +112,12 @@ struct PlanSchedule {
 
 // The schedule of the plan. With no prepayments and no rate changes it is BuildSchedule's
 // schedule of the terms; a plan of one monthly extra from payment 1 and one lump sum in one
-// month gives BuildSchedule(terms, extras) to the cent.
+// month (ShortenTerm) gives BuildSchedule(terms, extras) to the cent. The status is
+// CheckTerms' of the terms, or TooLarge when a month's amounts grow beyond MaxAmountCents
+// (no rows then, as BuildSchedule).
 PlanSchedule BuildPlanSchedule(const LoanPlan& plan);
 
-// Rows of calendar years: payments dated in the same year add up, the period is the year
-// (2028); totalInterest and balance those at the year's last payment.
+// Rows of calendar years: consecutive payments dated in the same year add up, the period
+// is the year (2028); totalInterest, balance, date and annualRate those of the year's last
+// payment. Undated rows (date not ok()) make rows of period 0.
 std::vector<ScheduleRow> CalendarYearRows(const std::vector<ScheduleRow>& monthRows);

@@ -1,5 +1,7 @@
 #include "schedule.h"
 #include "centsformat.h"
+#include "interestrule.h"
+#include "rowsums.h"
 
 #include "loan.h"
 
@@ -11,149 +13,6 @@
 #include <limits>
 #include <system_error>
 #include <utility>
-
-namespace {
-
-// ---- Decimal view of a double ------------------------------------------------------------
-
-// A finite double as the shortest decimal that reads back as the same double (what the
-// user typed, for a typed number): magnitude = digits * 10^exponent.
-struct Decimal {
-    bool negative = false;
-    std::uint64_t digits = 0; // at most 17 decimal digits
-    int exponent = 0;
-    char text[17] = {}; // the digits as characters, most significant first
-    int length = 0;     // number of characters in text
-};
-
-Decimal ShortestDecimal(double value) {
-    // Scientific notation keeps the parsing to one shape: "-d.ddde-xx".
-    char buffer[40];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    Decimal decimal;
-    const char* p = buffer;
-    if (*p == '-') {
-        decimal.negative = true;
-        ++p;
-    }
-    for (; p < written.ptr && *p != 'e'; ++p) {
-        if (*p != '.') {
-            decimal.text[decimal.length++] = *p;
-            decimal.digits = decimal.digits * 10 + static_cast<std::uint64_t>(*p - '0');
-        }
-    }
-    const char* exponentText = p + 1;
-    if (*exponentText == '+') { // from_chars reads "-05" but not "+05"
-        ++exponentText;
-    }
-    int exponent = 0;
-    std::from_chars(exponentText, written.ptr, exponent);
-    decimal.exponent = exponent - (decimal.length - 1);
-    return decimal;
-}
-
-// ---- 128-bit unsigned products for the exact half-cent test -------------------------------
-
-// An unsigned number of up to 128 bits; `huge` marks one that did not fit (larger than any
-// that did).
-struct Wide {
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-    bool huge = false;
-};
-
-// Full 128-bit product of two 64-bit numbers, from 32-bit halves.
-Wide Product(std::uint64_t a, std::uint64_t b) {
-    const std::uint64_t mask = 0xffffffffu;
-    const std::uint64_t aLow = a & mask, aHigh = a >> 32;
-    const std::uint64_t bLow = b & mask, bHigh = b >> 32;
-    const std::uint64_t lowLow = aLow * bLow;
-    const std::uint64_t highLow = aHigh * bLow;
-    const std::uint64_t lowHigh = aLow * bHigh;
-    const std::uint64_t highHigh = aHigh * bHigh;
-    const std::uint64_t middle = (lowLow >> 32) + (highLow & mask) + (lowHigh & mask);
-    Wide product;
-    product.low = (middle << 32) | (lowLow & mask);
-    product.high = highHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32);
-    return product;
-}
-
-Wide Times(const Wide& a, std::uint64_t b) {
-    if (a.huge) {
-        return a;
-    }
-    const Wide low = Product(a.low, b);
-    const Wide high = Product(a.high, b);
-    Wide result;
-    result.low = low.low;
-    result.high = low.high + high.low;
-    result.huge = high.high != 0 || result.high < low.high;
-    return result;
-}
-
-Wide PowerOfTen(int exponent) {
-    Wide power;
-    power.low = 1;
-    for (int i = 0; i < exponent && !power.huge; ++i) {
-        power = Times(power, 10);
-    }
-    return power;
-}
-
-bool NotLess(const Wide& a, const Wide& b) {
-    if (a.huge || b.huge) {
-        return a.huge; // never both: the interest's estimate bounds one side
-    }
-    return a.high != b.high ? a.high > b.high : a.low >= b.low;
-}
-
-// ---- One month's interest -----------------------------------------------------------------
-
-// The interest on a balance at the monthly rate MonthlyRate(annualRate), rounded to the
-// cent with halves away from zero.
-//
-// The rate counts as the decimal it was typed as (the shortest decimal of the double),
-// divided by 12 exactly, so half cents fall the way a lender working in decimals has them.
-// The double product alone would round some of them down: 15 % a year is stored just below
-// 0.15, and 1092.40 at 1.25 % a month comes to 1365.4999999999998 cents instead of 1365.5.
-//
-// The double product gives the interest to within 0.05 cents (balance and interest are at
-// most MaxAmountCents < 2^47, the rate is within 2^-52 of the decimal), so it is rounded
-// down to a whole cent k and the exact decimal comparison of the interest with k + 1/2
-// decides between k and k + 1:
-//   balance * digits * 10^exponent / 12 >= k + 1/2
-//   <=>  2 * balance * digits * 10^max(exponent, 0) >= (2k + 1) * 12 * 10^max(-exponent, 0)
-class InterestRule {
-public:
-    explicit InterestRule(double annualRate) : monthlyRate_(MonthlyRate(annualRate)) {
-        const Decimal rate = ShortestDecimal(annualRate);
-        negative_ = rate.negative;
-        leftFactor_ = Times(PowerOfTen(std::max(rate.exponent, 0)), rate.digits);
-        rightFactor_ = Times(PowerOfTen(std::max(-rate.exponent, 0)), 12);
-    }
-
-    // False when the interest is beyond MaxAmountCents.
-    bool Interest(Cents balance, Cents& interest) const {
-        const double estimate = std::fabs(static_cast<double>(balance) * monthlyRate_);
-        if (!(estimate <= static_cast<double>(MaxAmountCents))) {
-            return false;
-        }
-        // In range, so the conversion is exact.
-        const auto whole = static_cast<std::uint64_t>(std::floor(estimate));
-        const Wide left = Times(leftFactor_, 2 * static_cast<std::uint64_t>(balance));
-        const Wide right = Times(rightFactor_, 2 * whole + 1);
-        const std::uint64_t cents = NotLess(left, right) ? whole + 1 : whole;
-        interest = negative_ ? -static_cast<Cents>(cents) : static_cast<Cents>(cents);
-        return true;
-    }
-
-private:
-    double monthlyRate_;
-    bool negative_ = false;
-    Wide leftFactor_;  // digits * 10^max(exponent, 0)
-    Wide rightFactor_; // 12 * 10^max(-exponent, 0)
-};
 
 ScheduleStatus CheckTerms(const LoanTerms& terms) {
     if (!std::isfinite(terms.annualRate)) {
@@ -180,17 +39,7 @@ ScheduleStatus CheckTerms(const LoanTerms& terms) {
     return ScheduleStatus::Ok;
 }
 
-// A sum that stops at the limits of 64 bits: a schedule's rows never come near them, and
-// rows from anywhere else must not make a sum overflow.
-Cents SaturatingSum(Cents a, Cents b) {
-    if (b > 0 && a > std::numeric_limits<Cents>::max() - b) {
-        return std::numeric_limits<Cents>::max();
-    }
-    if (b < 0 && a < std::numeric_limits<Cents>::min() - b) {
-        return std::numeric_limits<Cents>::min();
-    }
-    return a + b;
-}
+namespace {
 
 Schedule Failed(Schedule schedule, ScheduleStatus status) {
     schedule.status = status;
@@ -258,19 +107,12 @@ std::vector<ScheduleRow> YearlyRows(const std::vector<ScheduleRow>& monthRows) {
     std::vector<ScheduleRow> years;
     years.reserve((monthRows.size() + 11) / 12);
     for (std::size_t i = 0; i < monthRows.size(); ++i) {
-        const ScheduleRow& month = monthRows[i];
         if (i % 12 == 0) {
             ScheduleRow year;
             year.period = static_cast<int>(i / 12) + 1;
             years.push_back(year);
         }
-        ScheduleRow& year = years.back();
-        year.payment = SaturatingSum(year.payment, month.payment);
-        year.principal = SaturatingSum(year.principal, month.principal);
-        year.interest = SaturatingSum(year.interest, month.interest);
-        year.extra = SaturatingSum(year.extra, month.extra);
-        year.totalInterest = month.totalInterest;
-        year.balance = month.balance;
+        AddMonth(years.back(), monthRows[i]);
     }
     return years;
 }

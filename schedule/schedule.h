@@ -74,11 +74,17 @@ struct Schedule {
     Cents totalInterest = 0;
 };
 
+// The status of the terms before any month is computed: the first fault in the order of
+// the enumeration (not finite, no loan, no payment, no months, rate, too long, too large),
+// or Ok. A month can still make the amounts too large (BuildSchedule says so).
+ScheduleStatus CheckTerms(const LoanTerms& terms);
+
 // The monthly schedule of the loan with the extra payments. Negative extras count as none.
 Schedule BuildSchedule(const LoanTerms& terms, const Extras& extras = {});
 
 // 12 months a row; a last part year gets its own row; payment/principal/interest/extra are
-// the year's sums; totalInterest and balance those at the year's last month.
+// the year's sums; totalInterest, balance, date and annualRate those of the year's last
+// month.
 std::vector<ScheduleRow> YearlyRows(const std::vector<ScheduleRow>& monthRows);
 
 // One plain English sentence for the user.
