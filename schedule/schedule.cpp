@@ -446,24 +446,21 @@ SolvedLoan SolveLoan(LoanCase loanCase, const LoanInputs& inputs) {
         break;
     case LoanCase::Periods: {
         const double estimate = CalcPeriods(inputs.payment, inputs.loanAmount, monthlyRate);
-        if (!std::isfinite(estimate) || estimate < 0) {
+        // Whole months as the Periods report counts them, so that the schedule has the
+        // months and the adjusted payment the report shows: any true fraction is one month
+        // more, a rounding residue is none, and a loan takes at least one payment.
+        const double months = WholeMonths(estimate, inputs.payment, inputs.loanAmount, monthlyRate);
+        if (!std::isfinite(months) || months < 0) {
             fault.Note(ScheduleStatus::NeverRepaid);
             break;
         }
-        if (estimate > MaxListedMonths + 1) {
+        if (months > MaxListedMonths) {
             // Repaid, but only after more months than a schedule lists (or an int holds).
             fault.Note(ScheduleStatus::TooLong);
-            terms.months = estimate < INT_MAX ? static_cast<int>(std::ceil(estimate)) : INT_MAX;
+            terms.months = months < INT_MAX ? static_cast<int>(months) : INT_MAX;
             break;
         }
-        // Rounded up as the Periods report rounds it, so that the schedule has the months
-        // and the adjusted payment the report shows: any fraction is one month more, and
-        // a loan takes at least one payment.
-        terms.months = std::max(1, static_cast<int>(std::ceil(estimate)));
-        if (terms.months > MaxListedMonths) {
-            fault.Note(ScheduleStatus::TooLong);
-            break;
-        }
+        terms.months = static_cast<int>(months);
         // The adjusted payment: the level payment over the whole months.
         fault.Note(ComputedCents(CalcPayment(inputs.loanAmount, monthlyRate, terms.months),
                                  ScheduleStatus::NoPayment, terms.payment));

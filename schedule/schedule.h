@@ -111,10 +111,11 @@ struct SolvedLoan {
 //   typed.
 // Principal: payment as typed, principal = CalcPrincipal rounded to the cent, months as
 //   typed.
-// Periods: months = the estimate of CalcPeriods rounded up to whole months, payment =
+// Periods: months = WholeMonths of the estimate of CalcPeriods (rounded up to whole
+//   months, a rounding residue of a whole number being that number), payment =
 //   CalcPayment(loan, r, those months) rounded to the cent (the adjusted payment);
-//   NeverRepaid when the estimate is not finite or negative, TooLong when it is beyond
-//   the listed months.
+//   NeverRepaid when the estimate is not finite or negative, TooLong when the months are
+//   beyond the listed months.
 // Rate: payment, loan amount and months as typed, the annual rate = 12 * CalcRate; the
 //   rate field is not read.
 // Anything without a schedule gives its status (not finite, <= 0 amounts, < 1 month,
