@@ -291,6 +291,10 @@ std::string ScheduleStatusText(ScheduleStatus status) {
         return "The interest rate must be above -100 % a month (-1200 % a year).";
     case ScheduleStatus::NeverRepaid:
         return "The monthly payment does not cover the interest, so it never repays the loan.";
+    case ScheduleStatus::LoanRoundsToZero:
+        return "The computed loan amount rounds to 0.00, so there is nothing to schedule.";
+    case ScheduleStatus::PaymentRoundsToZero:
+        return "The computed monthly payment rounds to 0.00, so there is nothing to schedule.";
     case ScheduleStatus::TooLong:
         return "The term is longer than " + std::to_string(MaxListedMonths) + " months (" +
                std::to_string(MaxListedMonths / 12) + " years), too long to list month by month.";
@@ -364,7 +368,7 @@ ScheduleStatus ComputedCents(double amount, ScheduleStatus notPositive, Cents& c
 
 // The status of the first fault in the order BuildSchedule checks them, which is the
 // order of the enumeration: not finite, no loan, no payment, no months, rate, never
-// repaid, too long, too large.
+// repaid (and a computed amount that rounds to zero), too long, too large.
 class FirstFault {
 public:
     void Note(ScheduleStatus status) {
@@ -438,11 +442,11 @@ SolvedLoan SolveLoan(LoanCase loanCase, const LoanInputs& inputs) {
     switch (loanCase) {
     case LoanCase::Payment:
         fault.Note(ComputedCents(CalcPayment(inputs.loanAmount, monthlyRate, terms.months),
-                                 ScheduleStatus::NoPayment, terms.payment));
+                                 ScheduleStatus::PaymentRoundsToZero, terms.payment));
         break;
     case LoanCase::Principal:
         fault.Note(ComputedCents(CalcPrincipal(inputs.payment, monthlyRate, terms.months),
-                                 ScheduleStatus::NoLoan, terms.principal));
+                                 ScheduleStatus::LoanRoundsToZero, terms.principal));
         break;
     case LoanCase::Periods: {
         const double estimate = CalcPeriods(inputs.payment, inputs.loanAmount, monthlyRate);
@@ -463,7 +467,7 @@ SolvedLoan SolveLoan(LoanCase loanCase, const LoanInputs& inputs) {
         terms.months = static_cast<int>(months);
         // The adjusted payment: the level payment over the whole months.
         fault.Note(ComputedCents(CalcPayment(inputs.loanAmount, monthlyRate, terms.months),
-                                 ScheduleStatus::NoPayment, terms.payment));
+                                 ScheduleStatus::PaymentRoundsToZero, terms.payment));
         break;
     }
     case LoanCase::Rate: {

@@ -444,7 +444,19 @@ TEST(SolveLoan, GivesTheStatusOfInputsWithoutASchedule) {
         {"payment rounds to 0.00",
          LoanCase::Payment,
          {0, 0.01, 0, 1200},
-         ScheduleStatus::NoPayment},
+         ScheduleStatus::PaymentRoundsToZero},
+        // 0.01 a month at 10^6 % a year (r = 2500/3) repays
+        // 0.01 (1 - (1 + r)^-12) / r = 0.000012 (Python's fractions).
+        {"loan rounds to 0.00",
+         LoanCase::Principal,
+         {0.01, 0, 1e6, 12},
+         ScheduleStatus::LoanRoundsToZero},
+        // A payment of 0.005 counts as a cent, a loan of 0.0149 as one too; 0.0149 / 0.005
+        // = 2.98 months, 3 at the adjusted payment of 0.0149 / 3 = 0.00497.
+        {"adjusted payment rounds to 0.00",
+         LoanCase::Periods,
+         {0.005, 0.0149, 0, 0},
+         ScheduleStatus::PaymentRoundsToZero},
         // One month more than the longest listed term: 1201 / 1.
         {"periods one month beyond the list",
          LoanCase::Periods,
@@ -498,9 +510,17 @@ TEST(SolveLoan, ReportsTheMonthsOfATermTooLongToList) {
 
 TEST(ScheduleStatusText, SaysOnePlainSentencePerStatus) {
     const ScheduleStatus statuses[] = {
-        ScheduleStatus::Ok,          ScheduleStatus::NotFinite, ScheduleStatus::NoLoan,
-        ScheduleStatus::NoPayment,   ScheduleStatus::NoMonths,  ScheduleStatus::RateTooLow,
-        ScheduleStatus::NeverRepaid, ScheduleStatus::TooLong,   ScheduleStatus::TooLarge,
+        ScheduleStatus::Ok,
+        ScheduleStatus::NotFinite,
+        ScheduleStatus::NoLoan,
+        ScheduleStatus::NoPayment,
+        ScheduleStatus::NoMonths,
+        ScheduleStatus::RateTooLow,
+        ScheduleStatus::NeverRepaid,
+        ScheduleStatus::TooLong,
+        ScheduleStatus::TooLarge,
+        ScheduleStatus::LoanRoundsToZero,
+        ScheduleStatus::PaymentRoundsToZero,
     };
     std::vector<std::string> seen;
     for (const ScheduleStatus status : statuses) {
