@@ -51,6 +51,54 @@ double CalcPeriods(double payment, double principal, double monthlyRate) {
     return -std::log1p(-interestShare) / std::log1p(monthlyRate);
 }
 
+// How far CalcPeriods may stray, with u = 2^-53 the unit roundoff of doubles. The typed
+// decimals become the doubles A and P within a relative u each, and the monthly rate r
+// within 3u (the typed percent to a double, / 100, / 12).
+//  - At r == 0 the estimate P / A adds one rounding: within 3u of the exact quotient.
+//  - Otherwise the estimate is L / D, L = -ln(1 - q), q = P r / A, D = ln(1 + r). q carries
+//    the errors of P, r and A and rounds twice: 7u. A relative change e of q changes L by
+//    kq e, kq = q / ((1 - q) L) the condition number of L (1 near q = 0, large when the
+//    payment barely beats the first month's interest and q nears 1). A relative change e
+//    of r changes D by kd e, kd = r / ((1 + r) D) (1 near r = 0, large only near -100 % a
+//    month). Each log1p adds at most 2u of its own, the division u. To first order the
+//    estimate is within n u (7 kq + 3 kd + 5) of the exact term n (the error of r in q
+//    and in D partly cancel; the bound does not count on it).
+// Both bounds are doubled, for the terms of second order and the rounding of kq and kd:
+// a few units in the last place, times the condition of the formula.
+double PeriodsRoundingError(double payment, double principal, double monthlyRate, double estimate) {
+    constexpr double UnitRoundoff = std::numeric_limits<double>::epsilon() / 2.0;
+    if (!(std::isfinite(estimate) && estimate > 0.0)) {
+        return 0.0;
+    }
+    if (monthlyRate == 0.0) {
+        return 2.0 * 3.0 * UnitRoundoff * estimate;
+    }
+    const double interestShare = principal * monthlyRate / payment;
+    const double logShare = -std::log1p(-interestShare);
+    const double logGrowth = std::log1p(monthlyRate);
+    // Both condition numbers tend to 1 where the argument of their logarithm vanishes.
+    const double shareCondition =
+        logShare != 0.0 ? interestShare / ((1.0 - interestShare) * logShare) : 1.0;
+    const double rateCondition =
+        logGrowth != 0.0 ? monthlyRate / ((1.0 + monthlyRate) * logGrowth) : 1.0;
+    return 2.0 * UnitRoundoff * estimate * (7.0 * shareCondition + 3.0 * rateCondition + 5.0);
+}
+
+double WholeMonths(double estimate, double payment, double principal, double monthlyRate) {
+    if (!std::isfinite(estimate) || estimate < 0.0) {
+        return estimate;
+    }
+    double months = std::ceil(estimate);
+    // An error below half a month leaves at most one whole number within reach; one that
+    // is larger tells no whole number apart, and the estimate is rounded up as it is.
+    const double error = PeriodsRoundingError(payment, principal, monthlyRate, estimate);
+    const double nearest = std::round(estimate);
+    if (error < 0.5 && std::fabs(estimate - nearest) <= error) {
+        months = nearest;
+    }
+    return std::max(months, 1.0);
+}
+
 namespace {
 
 constexpr double Epsilon = std::numeric_limits<double>::epsilon();

@@ -21,6 +21,20 @@ double CalcPrincipal(double payment, double monthlyRate, int months);
 // At r == 0 this is P / A. Infinite or not-a-number when A never repays P.
 double CalcPeriods(double payment, double principal, double monthlyRate);
 
+// An upper bound on how far estimate = CalcPeriods(A, P, r) may lie from the exact term of
+// the decimal inputs that A, P and the annual rate were typed as, r being that rate in
+// percent / 100 / 12 (or as a fraction / 12): the rounding of the typed decimals to doubles
+// and of every operation, magnified by the condition of the formula. 0 for an estimate that
+// is not finite or not positive.
+double PeriodsRoundingError(double payment, double principal, double monthlyRate, double estimate);
+
+// The whole number of monthly payments that a Periods estimate stands for: the estimate
+// rounded up (any true fraction of a month is one more payment), except that an estimate
+// within its rounding error (PeriodsRoundingError) of a whole number is that number, and at
+// least 1 (a loan takes a payment). An estimate that is not finite or is negative comes back
+// as it is. The result may exceed the int range: callers check before converting.
+double WholeMonths(double estimate, double payment, double principal, double monthlyRate);
+
 // Monthly rate r at which payment A repays principal P in n months: the root of
 // A (1 - (1 + r)^-n) / r = P, whose limit at r = 0 is A n = P. Exactly 0 when A * n == P;
 // negative (above -1) when A n < P. Solvable input is A > 0, P > 0 and n >= 1, all finite;

@@ -74,11 +74,11 @@ void BeginCalculatedData() {
     AppendReportLine(wxString::Format(Header3Format, "Parameter", "Value", "Calculation"));
 }
 
-// Whether a month estimate can become a whole month count: a finite value, not negative,
-// whose integral part plus one for a fraction fits a signed 32-bit integer.
-bool FitsMonthCount(double estimate) {
-    return std::isfinite(estimate) && estimate >= 0.0 &&
-           std::ceil(estimate) <= static_cast<double>(INT_MAX);
+// Whether a whole number of months (WholeMonths) fits a month count: finite, not
+// negative and within a signed 32-bit integer.
+bool FitsMonthCount(double wholeMonths) {
+    return std::isfinite(wholeMonths) && wholeMonths >= 0.0 &&
+           wholeMonths <= static_cast<double>(INT_MAX);
 }
 
 // A Calculated Data section that gives, in one sentence, the reason for having no answer.
@@ -192,21 +192,20 @@ void ReportPeriods(double monthlyPayment, double loanAmount, double annualRatePe
     }
 
     const double estimate = CalcPeriods(monthlyPayment, loanAmount, monthlyRate);
-    if (!FitsMonthCount(estimate)) {
+    // Whole months, as the schedule counts them: a fraction is one month more, unless it
+    // is only rounding; a loan takes at least one payment (an estimate of zero comes from
+    // an infinite payment, or a first month's share too small for a double).
+    const double wholeMonths = WholeMonths(estimate, monthlyPayment, loanAmount, monthlyRate);
+    if (!FitsMonthCount(wholeMonths)) {
         StartReport(0);
         ReportNeverRepaid(monthlyPayment, loanAmount, monthlyRate);
         return;
     }
 
-    double integral = 0.0;
-    const double fraction = std::modf(estimate, &integral);
-    int months = static_cast<int>(integral);
+    const int months = static_cast<int>(wholeMonths);
     double payment = monthlyPayment;
-    // A loan takes at least one payment: an estimate of zero (an infinite payment, or a
-    // first month's share too small for a double) is a fraction of the first month.
-    if (fraction > 0.0 || months == 0) {
-        // Round the term up to whole months and pay the loan off in exactly that many.
-        ++months;
+    if (wholeMonths != estimate) {
+        // Pay the loan off in exactly the whole months.
         payment = CalcPayment(loanAmount, monthlyRate, months);
         if (RoundToCents) {
             payment = RoundCents(payment);

@@ -326,8 +326,8 @@ void FrmMain::OnCalculate(wxCommandEvent&) {
 // Reads the fields as Calculate does and shows the same report, then opens the schedule
 // of the solved loan, or raises and updates the window already open. A loan without a
 // schedule opens nothing: the report explains it, and where the schedule's reason is one
-// the report does not give (a term too long to list, amounts too large), a sentence
-// after it does.
+// the report does not give (a term too long to list, amounts too large, a computed payment
+// or loan amount that rounds to 0.00), a sentence after it does.
 void FrmMain::OnSchedule(wxCommandEvent&) {
     LoanInputs inputs;
     const LoanCase loanCase = WriteSelectedReport(inputs);

@@ -133,6 +133,10 @@ std::string ScheduleStatusText(ScheduleStatus status) {
         return "The interest rate must be above -100 % a month (-1200 % a year).";
     case ScheduleStatus::NeverRepaid:
         return "The monthly payment does not cover the interest, so it never repays the loan.";
+    case ScheduleStatus::LoanRoundsToZero:
+        return "The computed loan amount rounds to 0.00, so there is nothing to schedule.";
+    case ScheduleStatus::PaymentRoundsToZero:
+        return "The computed monthly payment rounds to 0.00, so there is nothing to schedule.";
     case ScheduleStatus::TooLong:
         return "The term is longer than " + std::to_string(MaxListedMonths) + " months (" +
                std::to_string(MaxListedMonths / 12) + " years), too long to list month by month.";
@@ -206,7 +210,7 @@ ScheduleStatus ComputedCents(double amount, ScheduleStatus notPositive, Cents& c
 
 // The status of the first fault in the order BuildSchedule checks them, which is the
 // order of the enumeration: not finite, no loan, no payment, no months, rate, never
-// repaid, too long, too large.
+// repaid (and a computed amount that rounds to zero), too long, too large.
 class FirstFault {
 public:
     void Note(ScheduleStatus status) {
@@ -280,35 +284,32 @@ SolvedLoan SolveLoan(LoanCase loanCase, const LoanInputs& inputs) {
     switch (loanCase) {
     case LoanCase::Payment:
         fault.Note(ComputedCents(CalcPayment(inputs.loanAmount, monthlyRate, terms.months),
-                                 ScheduleStatus::NoPayment, terms.payment));
+                                 ScheduleStatus::PaymentRoundsToZero, terms.payment));
         break;
     case LoanCase::Principal:
         fault.Note(ComputedCents(CalcPrincipal(inputs.payment, monthlyRate, terms.months),
-                                 ScheduleStatus::NoLoan, terms.principal));
+                                 ScheduleStatus::LoanRoundsToZero, terms.principal));
         break;
     case LoanCase::Periods: {
         const double estimate = CalcPeriods(inputs.payment, inputs.loanAmount, monthlyRate);
-        if (!std::isfinite(estimate) || estimate < 0) {
+        // Whole months as the Periods report counts them, so that the schedule has the
+        // months and the adjusted payment the report shows: any true fraction is one month
+        // more, a rounding residue is none, and a loan takes at least one payment.
+        const double months = WholeMonths(estimate, inputs.payment, inputs.loanAmount, monthlyRate);
+        if (!std::isfinite(months) || months < 0) {
             fault.Note(ScheduleStatus::NeverRepaid);
             break;
         }
-        if (estimate > MaxListedMonths + 1) {
+        if (months > MaxListedMonths) {
             // Repaid, but only after more months than a schedule lists (or an int holds).
             fault.Note(ScheduleStatus::TooLong);
-            terms.months = estimate < INT_MAX ? static_cast<int>(std::ceil(estimate)) : INT_MAX;
+            terms.months = months < INT_MAX ? static_cast<int>(months) : INT_MAX;
             break;
         }
-        // Rounded up as the Periods report rounds it, so that the schedule has the months
-        // and the adjusted payment the report shows: any fraction is one month more, and
-        // a loan takes at least one payment.
-        terms.months = std::max(1, static_cast<int>(std::ceil(estimate)));
-        if (terms.months > MaxListedMonths) {
-            fault.Note(ScheduleStatus::TooLong);
-            break;
-        }
+        terms.months = static_cast<int>(months);
         // The adjusted payment: the level payment over the whole months.
         fault.Note(ComputedCents(CalcPayment(inputs.loanAmount, monthlyRate, terms.months),
-                                 ScheduleStatus::NoPayment, terms.payment));
+                                 ScheduleStatus::PaymentRoundsToZero, terms.payment));
         break;
     }
     case LoanCase::Rate: {

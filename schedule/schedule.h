@@ -56,14 +56,16 @@ struct ScheduleRow {
 
 enum class ScheduleStatus {
     Ok,
-    NotFinite,   // an input is infinite or not a number
-    NoLoan,      // loan amount of 0.00 or less
-    NoPayment,   // payment of 0.00 or less
-    NoMonths,    // fewer than 1 month
-    RateTooLow,  // monthly rate of -100 % or less
-    NeverRepaid, // (solving) the payment never repays the loan
-    TooLong,     // more than MaxListedMonths months: a sentence instead of rows, never a silent cut
-    TooLarge,    // amounts beyond what whole cents in 64 bits can carry safely
+    NotFinite,           // an input is infinite or not a number
+    NoLoan,              // loan amount of 0.00 or less
+    NoPayment,           // payment of 0.00 or less
+    NoMonths,            // fewer than 1 month
+    RateTooLow,          // monthly rate of -100 % or less
+    NeverRepaid,         // (solving) the payment never repays the loan
+    LoanRoundsToZero,    // (solving) the computed loan amount is below half a cent
+    PaymentRoundsToZero, // (solving) the computed monthly payment is below half a cent
+    TooLong,             // beyond MaxListedMonths months: a sentence, never a silent cut
+    TooLarge,            // amounts beyond what whole cents in 64 bits can carry safely
 };
 
 struct Schedule {
@@ -114,13 +116,15 @@ struct SolvedLoan {
 };
 
 // Payment: principal = loan amount, payment = CalcPayment rounded to the cent, months as
-//   typed.
+//   typed; PaymentRoundsToZero when that payment is below half a cent.
 // Principal: payment as typed, principal = CalcPrincipal rounded to the cent, months as
-//   typed.
-// Periods: months = the estimate of CalcPeriods rounded up to whole months, payment =
+//   typed; LoanRoundsToZero when that loan is below half a cent.
+// Periods: months = WholeMonths of the estimate of CalcPeriods (rounded up to whole
+//   months, a rounding residue of a whole number being that number), payment =
 //   CalcPayment(loan, r, those months) rounded to the cent (the adjusted payment);
-//   NeverRepaid when the estimate is not finite or negative, TooLong when it is beyond
-//   the listed months.
+//   NeverRepaid when the estimate is not finite or negative, TooLong when the months are
+//   beyond the listed months, PaymentRoundsToZero when the adjusted payment is below half
+//   a cent.
 // Rate: payment, loan amount and months as typed, the annual rate = 12 * CalcRate; the
 //   rate field is not read.
 // Anything without a schedule gives its status (not finite, <= 0 amounts, < 1 month,

@@ -321,6 +321,57 @@ INSTANTIATE_TEST_SUITE_P(LoanFormulas, ExactFormula,
                              return std::string(info.param.name);
                          });
 
+// ---- How far a Periods estimate may stray ----------------------------------------------
+
+// The bound must cover the true error: the distance of CalcPeriods from the exact term of
+// the doubles it is given (the exact table above) and from that of the decimals a person
+// types (this table, from `annuity_reference.py typed`, 80 digits).
+const struct {
+    double payment, loan, ratePercent, exact;
+} TypedPeriodsCases[] = {
+    {0.01, 0.14, 0, 14.0},
+    {99999.99, 99999990.01, 0, 1000.0000001},
+    {1000, 2689.28, 300, 5.0},
+    {3125, 781.2, 4800, 6.0},
+    {500.01, 100000, 6, 2169.3650589699364},
+    {1297.35, 342083.23, 4.5, 1199.929813829746},
+    {2000, 100000, -1199, 0.5544380401498049},
+    {0.02, 1000000, -0.0001, 19706732.001971215},
+};
+
+TEST(PeriodsRoundingError, BoundsTheErrorOfEveryExactCase) {
+    for (const ExactCase& c : PeriodsCases) {
+        const double estimate = CalcPeriods(c.a, c.b, c.c);
+        EXPECT_LE(std::fabs(estimate - c.exact), PeriodsRoundingError(c.a, c.b, c.c, estimate))
+            << "CalcPeriods(" << c.a << ", " << c.b << ", " << c.c << ")";
+    }
+    for (const auto& c : TypedPeriodsCases) {
+        const double rate = MonthlyRate(c.ratePercent / 100.0);
+        const double estimate = CalcPeriods(c.payment, c.loan, rate);
+        EXPECT_LE(std::fabs(estimate - c.exact),
+                  PeriodsRoundingError(c.payment, c.loan, rate, estimate))
+            << c.payment << " on " << c.loan << " at " << c.ratePercent << " %";
+    }
+}
+
+TEST(WholeMonths, CountsATrueFractionAndNoRoundingResidue) {
+    for (const auto& c : TypedPeriodsCases) {
+        const double rate = MonthlyRate(c.ratePercent / 100.0);
+        const double estimate = CalcPeriods(c.payment, c.loan, rate);
+        // Every exact term here is a whole number or at least 1e-7 from one.
+        const double expected = std::max(1.0, std::ceil(c.exact));
+        EXPECT_EQ(expected, WholeMonths(estimate, c.payment, c.loan, rate))
+            << c.payment << " on " << c.loan << " at " << c.ratePercent << " %, estimate "
+            << testing::PrintToString(estimate);
+    }
+    // No term: the estimate comes back for the caller to name.
+    EXPECT_TRUE(std::isnan(WholeMonths(NaN, 400, 100000, 0.005)));
+    EXPECT_EQ(Inf, WholeMonths(Inf, 500, 100000, 0.005));
+    EXPECT_EQ(-3.5, WholeMonths(-3.5, -2000, 7000, 0.0));
+    // A payment that repays everything at once still takes one month.
+    EXPECT_EQ(1.0, WholeMonths(0.0, Inf, 100000, 0.005));
+}
+
 TEST(LoanFormulas, ZeroRateIsTheLimitOfTinyRates) {
     // The interest-free answer must agree with the formula just above zero (to a
     // millionth: a rate of 1e-9 a month still moves the answer a little).

@@ -128,6 +128,62 @@ std::vector<WriterCase> WriterCases() {
              "<tr><td>Adjusted Monthly Payment</td><td>100.12</td><td></td></tr>",
          }),
          "100.12", "1201.50", 12, "0.00"},
+        // Terms that are whole numbers of months, worked out in fractions by hand, though
+        // the double estimates lie a rounding residue above them (14.000000000000002,
+        // 5.000000000000001, 6.0000000000004565): as many months, and the payment that
+        // repays the loan in them.
+        //   0.14 / 0.01 = 14.
+        {"whole months that doubles overshoot", [] { ReportPeriods(0.01, 0.14, 0); },
+         CalculatedData({
+             "<tr><td>Estimated Months</td><td>14.00</td><td>&nbsp;</td></tr>",
+             "<tr><td>Months</td><td>14</td><td>&nbsp;</td></tr>",
+             "<tr><td>Years</td><td>1.17</td><td>14/12</td></tr>",
+             "<tr><td>Adjusted Monthly Payment</td><td>0.01</td><td></td></tr>",
+         }),
+         "0.01", "0.14", 14, "0.00"},
+        //   300 % a year is r = 1/4 a month, 1 + r = 5/4: 1000 repays
+        //   1000 (1 - (4/5)^5) / (1/4) = 4000 * 0.67232 = 2689.28 in exactly 5 months.
+        {"whole months at 300 %", [] { ReportPeriods(1000, 2689.28, 300); },
+         CalculatedData({
+             "<tr><td>Estimated Months</td><td>5.00</td><td>&nbsp;</td></tr>",
+             "<tr><td>Months</td><td>5</td><td>&nbsp;</td></tr>",
+             "<tr><td>Years</td><td>0.42</td><td>5/12</td></tr>",
+             "<tr><td>Adjusted Monthly Payment</td><td>1000.00</td><td></td></tr>",
+         }),
+         "1000.00", "2689.28", 5, "300.00"},
+        //   4800 % a year is r = 4, 1 + r = 5: 3125 repays 3125 (1 - 5^-6) / 4 = 781.2 in
+        //   exactly 6 months. The first month's interest takes 1 - 5^-6 of the payment,
+        //   which makes the estimate sensitive: its residue is 4.6e-13, about 700 times
+        //   the last place of 6.
+        {"whole months of a sensitive estimate", [] { ReportPeriods(3125, 781.2, 4800); },
+         CalculatedData({
+             "<tr><td>Estimated Months</td><td>6.00</td><td>&nbsp;</td></tr>",
+             "<tr><td>Months</td><td>6</td><td>&nbsp;</td></tr>",
+             "<tr><td>Years</td><td>0.50</td><td>6/12</td></tr>",
+             "<tr><td>Adjusted Monthly Payment</td><td>3125.00</td><td></td></tr>",
+         }),
+         "3125.00", "781.20", 6, "4800.00"},
+        // A true fraction, however small, is one month more: 99999990.01 / 99999.99 is
+        // 1000 + 1/9999999 (Python's fractions), so 1001 months of 99999990.01 / 1001 =
+        // 99900.08992...
+        {"a true fraction of a ten-millionth of a month",
+         [] { ReportPeriods(99999.99, 99999990.01, 0); },
+         CalculatedData({
+             "<tr><td>Estimated Months</td><td>1000.00</td><td>&nbsp;</td></tr>",
+             "<tr><td>Months</td><td>1001</td><td>&nbsp;</td></tr>",
+             "<tr><td>Years</td><td>83.42</td><td>1001/12</td></tr>",
+             "<tr><td>Adjusted Monthly Payment</td><td>99900.09</td><td></td></tr>",
+         }),
+         "99900.09", "99999990.01", 1001, "0.00"},
+        // The longest term that the tables list, 1200 / 1 = 1200 months: all of it listed.
+        {"the longest listed term", [] { ReportPeriods(1, 1200, 0); },
+         CalculatedData({
+             "<tr><td>Estimated Months</td><td>1200.00</td><td>&nbsp;</td></tr>",
+             "<tr><td>Months</td><td>1200</td><td>&nbsp;</td></tr>",
+             "<tr><td>Years</td><td>100.00</td><td>1200/12</td></tr>",
+             "<tr><td>Adjusted Monthly Payment</td><td>1.00</td><td></td></tr>",
+         }),
+         "1.00", "1200.00", 1200, "0.00"},
         {"payment with no months", [] { ReportPayment(100000, 6, 0); },
          CalculatedData({"<tr><td>Monthly payment</td><td>undefined</td><td>&nbsp;</td></tr>"}),
          "undefined", "100000.00", 0, "6.00"},
@@ -335,6 +391,9 @@ TEST(PeriodsReport, SaysInWordsWhyNoTermRepaysTheLoan) {
          NeverRepaid("undefined", "500.00", BelowInterest("500.00"))},
         {"more months than a month count holds", 0.001, 1e10, 0,
          NeverRepaid("0.00", "0.00", tooLong)},
+        // 2147483648 / 1: one month more than the longest count.
+        {"one month more than a month count holds", 1, 2147483648.0, 0,
+         NeverRepaid("1.00", "0.00", tooLong)},
         // Formerly an estimate of -44.74 months.
         {"negative payment", -2000, 100000, 6, InWords(NoPayment)},
         {"no payment", 0, 100000, 6, InWords(NoPayment)},
@@ -367,6 +426,22 @@ TEST(PeriodsReport, ACentAboveTheFirstInterestRepaysTheLoan) {
     EXPECT_EQ("<tr><td>Months</td><td>2170</td><td>&nbsp;</td></tr>", lines[4]);
     EXPECT_EQ("<tr><td>Years</td><td>180.83</td><td>2170/12</td></tr>", lines[5]);
     EXPECT_EQ("<tr><td>Adjusted Monthly Payment</td><td>500.01</td><td></td></tr>", lines[6]);
+}
+
+TEST(PeriodsReport, CountsTheLongestTermThatAMonthCountHolds) {
+    // 2147483647 / 1 = 2147483647 months, the largest signed 32-bit count: a term, though
+    // too long for the tables; 2147483647 / 12 = 178956970.58 years.
+    ReportPeriods(1, 2147483647, 0);
+    const auto lines = Lines(ReportHtml);
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ("<tr><td>Estimated Months</td><td>2147483647.00</td><td>&nbsp;</td></tr>", lines[3]);
+    EXPECT_EQ("<tr><td>Months</td><td>2147483647</td><td>&nbsp;</td></tr>", lines[4]);
+    EXPECT_EQ("<tr><td>Years</td><td>178956970.58</td><td>2147483647/12</td></tr>", lines[5]);
+    EXPECT_EQ("<tr><td>Adjusted Monthly Payment</td><td>1.00</td><td></td></tr>", lines[6]);
+    const std::string notice = "<p>The schedule of 2147483647 months is too long to list: the "
+                               "tables show loans of up to 1200 months.</p>";
+    EXPECT_EQ(ShowAmortization ? 2u : 0u, Count(lines, notice));
+    EXPECT_EQ(ShowLoanSummary, Count(lines, "<tr><td>Months</td><td>2147483647</td></tr>") == 1u);
 }
 
 // ---- Rate case without a rate --------------------------------------------------

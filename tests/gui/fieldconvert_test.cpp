@@ -197,6 +197,9 @@ TEST(MonthsFromYears, TruncatesTowardZeroAndSaturates) {
         // Around the ends of the int range: 12 * y on either side of them.
         {178956970.58, 2147483646},
         {178956970.9, IntMax},
+        // 12 times this double is exactly 2^31 = 2147483648, one past INT_MAX (Python:
+        // 178956970.66666667 * 12 == 2**31), the first count to saturate.
+        {178956970.66666667, IntMax},
         {178956971.0, IntMax},
         {-178956970.6, -2147483647},
         {-178956970.75, IntMin},

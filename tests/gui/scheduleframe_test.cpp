@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct NoScheduleCase {
     const char* name;
     int selection;
-    const char* field; // which field gets the text: "months", "payment" or "amount"
+    const char* field; // which field gets the text: "months", "payment", "amount" or "rate"
     const char* text;
     ScheduleStatus status;
     bool sentence; // whether the pane adds the schedule's own reason to the report
@@ -202,9 +202,11 @@ class ScheduleRefusedTest : public ScheduleWindowTest,
 TEST_P(ScheduleRefusedTest, OpensNoWindowAndThePaneExplains) {
     const NoScheduleCase& c = GetParam();
     ChooseCase(c.selection);
-    wxTextCtrl* field = std::string(c.field) == "months"    ? frame_->TxtMonths
-                        : std::string(c.field) == "payment" ? frame_->TxtPayment
-                                                            : frame_->TxtLoanAmount;
+    const std::string name = c.field;
+    wxTextCtrl* field = name == "months"    ? frame_->TxtMonths
+                        : name == "payment" ? frame_->TxtPayment
+                        : name == "rate"    ? frame_->TxtRate
+                                            : frame_->TxtLoanAmount;
     field->SetValue(c.text);
     // What Calculate shows for the same fields.
     wxCommandEvent calculate(wxEVT_BUTTON, frame_->BtnCalc->GetId());
@@ -249,7 +251,16 @@ INSTANTIATE_TEST_SUITE_P(
         NoScheduleCase{"PeriodsPaymentBelowHalfACent", 2, "payment", "0.004",
                        ScheduleStatus::NoPayment, true},
         NoScheduleCase{"RateLoanBelowHalfACent", 3, "amount", "0.004", ScheduleStatus::NoLoan,
-                       true}),
+                       true},
+        // No amount typed is below half a cent, but the computed one is, and the report
+        // prints it as 0.00 without a word: the pane says why nothing opens.
+        //   0.1 at 6 % over 60 months: 0.1 * 0.005 / (1 - 1.005^-60) = 0.0019 a month.
+        NoScheduleCase{"ComputedPaymentBelowHalfACent", 0, "amount", "0.1",
+                       ScheduleStatus::PaymentRoundsToZero, true},
+        //   2000 a month over 60 months at 10^9 % a year, r = 10^7 / 12 a month:
+        //   2000 (1 - (1 + r)^-60) / r = 0.0024.
+        NoScheduleCase{"ComputedLoanBelowHalfACent", 1, "rate", "1e9",
+                       ScheduleStatus::LoanRoundsToZero, true}),
     [](const testing::TestParamInfo<NoScheduleCase>& info) {
         return std::string(info.param.name);
     });

@@ -309,13 +309,28 @@ TEST(SolveLoan, SolvesEachCaseIntoBookableTerms) {
         {"principal", LoanCase::Principal, {2000, 0, 6, 60}, {10345112, 0.06, 200000, 60}},
         {"periods", LoanCase::Periods, {2000, 100000, 6, 0}, {10000000, 0.06, 199048, 58}},
         {"payment at 0 %", LoanCase::Payment, {0, 1000, 0, 12}, {100000, 0.0, 8333, 12}},
-        // In doubles 0.14 / 0.01 is 14.000000000000002: the Periods report counts that
-        // fraction as a 15th month (adjusted payment 0.14 / 15 = 0.0093 -> 0.01), and the
-        // schedule has the report's months and payment.
-        {"periods as the report rounds them",
+        // Whole terms whose double estimates lie a rounding residue above them, worked out
+        // by hand in fractions: as many months as the Periods report counts.
+        //   0.14 / 0.01 = 14 (14.000000000000002 in doubles), 0.14 / 14 = 0.01;
+        //   300 % a year is r = 1/4: 1000 (1 - (4/5)^5) / (1/4) = 2689.28 in 5 months;
+        //   4800 % a year is r = 4: 3125 (1 - 5^-6) / 4 = 781.2 in 6 months.
+        {"whole periods that doubles overshoot",
          LoanCase::Periods,
          {0.01, 0.14, 0, 0},
-         {14, 0.0, 1, 15}},
+         {14, 0.0, 1, 14}},
+        {"whole periods at 300 %",
+         LoanCase::Periods,
+         {1000, 2689.28, 300, 0},
+         {268928, 3.0, 100000, 5}},
+        {"whole periods at 4800 %",
+         LoanCase::Periods,
+         {3125, 781.2, 4800, 0},
+         {78120, 48.0, 312500, 6}},
+        // The longest listed term: 1200 / 1 = 1200 months.
+        {"periods of the longest listed term",
+         LoanCase::Periods,
+         {1, 1200, 0, 0},
+         {120000, 0.0, 100, 1200}},
         {"periods at a negative rate",
          LoanCase::Periods,
          {2000, 100000, -1.2, 0},
@@ -429,7 +444,24 @@ TEST(SolveLoan, GivesTheStatusOfInputsWithoutASchedule) {
         {"payment rounds to 0.00",
          LoanCase::Payment,
          {0, 0.01, 0, 1200},
-         ScheduleStatus::NoPayment},
+         ScheduleStatus::PaymentRoundsToZero},
+        // 0.01 a month at 10^6 % a year (r = 2500/3) repays
+        // 0.01 (1 - (1 + r)^-12) / r = 0.000012 (Python's fractions).
+        {"loan rounds to 0.00",
+         LoanCase::Principal,
+         {0.01, 0, 1e6, 12},
+         ScheduleStatus::LoanRoundsToZero},
+        // A payment of 0.005 counts as a cent, a loan of 0.0149 as one too; 0.0149 / 0.005
+        // = 2.98 months, 3 at the adjusted payment of 0.0149 / 3 = 0.00497.
+        {"adjusted payment rounds to 0.00",
+         LoanCase::Periods,
+         {0.005, 0.0149, 0, 0},
+         ScheduleStatus::PaymentRoundsToZero},
+        // One month more than the longest listed term: 1201 / 1.
+        {"periods one month beyond the list",
+         LoanCase::Periods,
+         {1, 1201, 0, 0},
+         ScheduleStatus::TooLong},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -478,9 +510,17 @@ TEST(SolveLoan, ReportsTheMonthsOfATermTooLongToList) {
 
 TEST(ScheduleStatusText, SaysOnePlainSentencePerStatus) {
     const ScheduleStatus statuses[] = {
-        ScheduleStatus::Ok,          ScheduleStatus::NotFinite, ScheduleStatus::NoLoan,
-        ScheduleStatus::NoPayment,   ScheduleStatus::NoMonths,  ScheduleStatus::RateTooLow,
-        ScheduleStatus::NeverRepaid, ScheduleStatus::TooLong,   ScheduleStatus::TooLarge,
+        ScheduleStatus::Ok,
+        ScheduleStatus::NotFinite,
+        ScheduleStatus::NoLoan,
+        ScheduleStatus::NoPayment,
+        ScheduleStatus::NoMonths,
+        ScheduleStatus::RateTooLow,
+        ScheduleStatus::NeverRepaid,
+        ScheduleStatus::TooLong,
+        ScheduleStatus::TooLarge,
+        ScheduleStatus::LoanRoundsToZero,
+        ScheduleStatus::PaymentRoundsToZero,
     };
     std::vector<std::string> seen;
     for (const ScheduleStatus status : statuses) {

@@ -9,6 +9,7 @@ same doubles (IEEE division is correctly rounded in each).
 
     python3 tests/tools/annuity_reference.py formulas   # tables of loan_formulas_test.cpp
     python3 tests/tools/annuity_reference.py rates      # solved rates of the same file
+    python3 tests/tools/annuity_reference.py typed      # terms of typed decimal inputs
 """
 import sys
 from decimal import Decimal, getcontext
@@ -107,5 +108,30 @@ def rates():
         print(f"{{{a!r}, {p!r}, {n}, {lit(rate(a, p, n))}}},")
 
 
+# Terms of inputs as a person types them: the decimals themselves, not their doubles, the
+# monthly rate being the annual percent / 1200. Chosen to strain the formula: whole terms
+# that the doubles miss by a residue, a payment a cent above the first month's interest, a
+# rate close to -100 % a month.
+TYPED_PERIODS = [
+    # payment, loan, annual percent
+    ("0.01", "0.14", "0"),
+    ("99999.99", "99999990.01", "0"),
+    ("1000", "2689.28", "300"),        # r = 1/4: exactly 5 months
+    ("3125", "781.2", "4800"),         # r = 4: exactly 6 months
+    ("500.01", "100000", "6"),
+    ("1297.35", "342083.23", "4.5"),
+    ("2000", "100000", "-1199"),
+    ("0.02", "1000000", "-0.0001"),
+]
+
+
+def typed():
+    print("// {payment, loan, annual percent, months}")
+    for a, p, rate_percent in TYPED_PERIODS:
+        a_, p_, r = Decimal(a), Decimal(p), Decimal(rate_percent) / 1200
+        n = p_ / a_ if r == 0 else -(1 - p_ * r / a_).ln() / (1 + r).ln()
+        print(f"{{{a}, {p}, {rate_percent}, {lit(n)}}},")
+
+
 if __name__ == "__main__":
-    {"formulas": formulas, "rates": rates}[sys.argv[1]]()
+    {"formulas": formulas, "rates": rates, "typed": typed}[sys.argv[1]]()

@@ -84,6 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
         TickCase{"Reversed", 250000, 0, 5, false, 0, 250000, 50000},
         // Years of a 30-year loan: steps 1 and 2 take too many, 2.5 is not whole, 5 fits.
         TickCase{"Years", 0, 30, 6, true, 0, 30, 5},
+        // 30 months by at most 12 steps: 1 takes 30, 2 takes 15, 2.5 would take exactly 12
+        // but is no whole month, 5 takes 6.
+        TickCase{"MonthsNeverByHalves", 0, 30, 12, true, 0, 30, 5},
+        // Rough step 0.05: 0.01, 0.02 and 0.025 take 20, 10 and 8 steps; 0.05 takes 4.
+        // 0.3 / 0.05 is 5.999999999999999 in doubles, yet no tick falls at 0.25 below it.
+        TickCase{"InexactLowEnd", 0.3, 0.5, 4, false, 0.3, 0.5, 0.05},
         // A century by at most 12 steps: 5 takes 20, 10 takes 10.
         TickCase{"Century", 0, 100, 12, true, 0, 100, 10},
         // 18 months by at most 12 steps: 1 takes 18, 2 takes 9.
