@@ -254,6 +254,13 @@ TEST(LoanFile, TheFuzzSeedsAreLoanFiles) {
     }
 }
 
+// The package installs the MIME type and the extension of the build (CMakeLists.txt); the
+// program names the same in its file dialogs.
+TEST(LoanFile, TheDesktopKnowsTheTypeAndExtensionTheProgramUses) {
+    EXPECT_EQ(OSTREL_LOAN_MIME_TYPE, LoanFileMimeType);
+    EXPECT_EQ(OSTREL_LOAN_EXTENSION, LoanFileExtension);
+}
+
 // A document that would not open again is not saved, and no file is left.
 TEST(LoanFile, RefusesToSaveWhatItWouldNotOpen) {
     TemporaryFolder folder;
