@@ -42,12 +42,16 @@ std::string LibraryWords(const std::string& what) {
             words.erase(0, colon + 2);
         }
     }
+    // "...; last read: 'TOKEN'" and, after the token, maybe "; expected ...", whose words
+    // hold no "'; expected ", so the last one ends the token.
     const std::string lastRead = "; last read: '";
     const std::size_t token = words.find(lastRead);
     if (token != std::string::npos) {
         const std::size_t start = token + lastRead.size();
-        const std::size_t end = words.size() - 1; // the closing quote
-        if (end > start + MaxTokenBytes && words[end] == '\'') {
+        const std::size_t expected = words.rfind("'; expected ");
+        const std::size_t end =
+            expected != std::string::npos && expected >= start ? expected : words.size() - 1;
+        if (end > start + MaxTokenBytes) {
             words.replace(start + MaxTokenBytes, end - start - MaxTokenBytes, "...");
         }
     }

@@ -90,6 +90,11 @@ const BadFile BadFiles[] = {
     {"NotUtf8", Edit("\"2,000\"", "\"2,000\xff\""),
      "line 7, column 22: syntax error while parsing value - invalid string: ill-formed UTF-8 "
      "byte; last read: '\"2,000?'"},
+    // The parser's last token is cut to 40 bytes, whatever follows it (each tab counts as
+    // the 8 bytes of <U+0009>).
+    {"LongTokenIsCut", Whole("{\"a\":{" + std::string(100, '\t') + "l}"),
+     "line 1, column 107: syntax error while parsing object key - invalid literal; last read: "
+     "'\"a\":{<U+0009><U+0009><U+0009><U+0009><U+...'; expected string literal"},
     {"NumberOverflow", Edit("\"payment\": 13,", "\"payment\": 1e400,"),
      "line 35, column 26: number overflow parsing '1e400'"},
 

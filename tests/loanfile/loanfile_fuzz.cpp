@@ -1,8 +1,8 @@
 // A deterministic mutation fuzzer for the loan file reader, for compilers without libFuzzer:
 // seeded with valid loan files, it mutates them (bit flips, bytes set, inserted and
-// deleted, ranges copied and removed, tokens of the format inserted, numbers swapped,
-// two inputs spliced) and feeds each input to CheckLoanFileInput (fuzztarget.h). Inputs
-// that the reader accepts, or refuses with a kind of message not seen before, join the pool
+// deleted, ranges copied and removed, runs of one byte and tokens of the format inserted,
+// numbers swapped, two inputs spliced) and feeds each input to CheckLoanFileInput (fuzztarget.h).
+// Inputs that the reader accepts, or refuses with a kind of message not seen before, join the pool
 // that later inputs are made from, so the run reaches past the first checks.
 //
 //   loanfile_fuzz [--runs N] [--seconds S] [--seed X] SEED_FILE...
@@ -198,7 +198,7 @@ public:
 private:
     void MutateOnce(std::string& input, const std::string& other) {
         const std::size_t at = Below(input.size() + 1);
-        switch (Below(9)) {
+        switch (Below(10)) {
         case 0: // flip a bit
             if (!input.empty()) {
                 input[at % input.size()] ^= static_cast<char>(1u << Below(8));
@@ -238,6 +238,13 @@ private:
                                                "1.5"};
                 input.replace(digit, length, numbers[Below(std::size(numbers))]);
             }
+            break;
+        }
+        case 8: { // a run of one byte: white space, brackets, quotes, a byte of the input
+            const char bytes[] = {' ', '\t', '\n', '[', '{', '"', '\\', '0'};
+            const char byte = Below(3) == 0 && !input.empty() ? input[Below(input.size())]
+                                                              : bytes[Below(std::size(bytes))];
+            input.insert(at, 1 + Below(512), byte);
             break;
         }
         default: // splice: the start of this input, the end of the other
