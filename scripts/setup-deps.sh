@@ -17,7 +17,8 @@ packages=(
   # registry on a private D-Bus session, and its Python binding
   at-spi2-core dbus dbus-daemon python3-pyatspi
   # the install test asks the desktop's MIME database what a saved loan file is
-  shared-mime-info xdg-utils
+  # (xdg-mime, which asks GLib's gio as on a GNOME desktop)
+  shared-mime-info xdg-utils libglib2.0-bin
   # packaging checks: the package checker, the manual page's renderers, and the
   # parser of the machine-readable copyright format
   dpkg-dev file desktop-file-utils appstream lintian groff-base man-db python3-debian

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks the installed tree: the program,
 # the desktop entry, the icons at every size and the AppStream metadata, validated by
-# the freedesktop tools; the manual page, which groff and man render without a warning;
-# the changelog, and the copyright file in Debian's machine-readable format, agreeing
-# with the program's version, about box and metadata.
+# the freedesktop tools; the loan file's MIME type, as the desktop's MIME database and
+# xdg-mime see it once installed; the manual page, which groff and man render without a
+# warning; the changelog, and the copyright file in Debian's machine-readable format,
+# agreeing with the program's version, about box and metadata.
 set -euo pipefail
 build=$1
 app_id=$2
 version=$3
+loan_type=$4      # the loan file's MIME type
+loan_extension=$5 # with its dot
+loan_example=$6   # a loan file as the program saves it (docs/example.ostrel-loan)
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -24,6 +28,7 @@ expect_file bin/ostrel-loancalc
 [ -x "$root/bin/ostrel-loancalc" ] || { echo "NOT EXECUTABLE: bin/ostrel-loancalc"; fail=1; }
 expect_file "share/applications/$app_id.desktop"
 expect_file "share/metainfo/$app_id.metainfo.xml"
+expect_file "share/mime/packages/$app_id.xml"
 expect_file "share/icons/hicolor/scalable/apps/$app_id.svg"
 for size in 16 24 32 48 64 128 256; do
   icon="share/icons/hicolor/${size}x${size}/apps/$app_id.png"
@@ -38,9 +43,51 @@ desktop="$root/share/applications/$app_id.desktop"
 grep -qx 'Name=Ostrel Mortgage Loan Calculator' "$desktop" || { echo "desktop entry: wrong Name"; fail=1; }
 grep -qx "Icon=$app_id" "$desktop" || { echo "desktop entry: wrong Icon"; fail=1; }
 grep -qx 'Categories=Office;Finance;' "$desktop" || { echo "desktop entry: wrong Categories"; fail=1; }
+grep -qx 'Exec=ostrel-loancalc %f' "$desktop" || { echo "desktop entry: wrong Exec"; fail=1; }
+grep -qx "MimeType=$loan_type;" "$desktop" || { echo "desktop entry: wrong MimeType"; fail=1; }
 desktop-file-validate "$desktop" || { echo "desktop-file-validate failed"; fail=1; }
 appstreamcli validate --no-net --explain "$root/share/metainfo/$app_id.metainfo.xml" || {
   echo "appstreamcli validate failed"; fail=1; }
+
+# The loan file's type once installed. The MIME database is built from the installed
+# package file alone, in a folder of this test; the desktop's folders list it before the
+# machine's own (which knows application/json), and the user's folders are empty ones of
+# this test, so nothing on the machine is read from a user or changed. xdg-mime asks GLib
+# (gio) as on a GNOME desktop: a glob by extension, and the magic of the format name for
+# a file without one.
+desk="$tmp/desk"
+mkdir -p "$desk/share/mime/packages" "$desk/home" "$desk/config" "$desk/files"
+cp "$root/share/mime/packages/$app_id.xml" "$desk/share/mime/packages/"
+mime_out=$(update-mime-database -V "$desk/share/mime" 2>&1) || {
+  echo "update-mime-database refuses the package file:"; echo "$mime_out"; fail=1; }
+if grep -qi 'warn\|error\|unknown' <<<"$mime_out"; then
+  echo "update-mime-database warns:"; echo "$mime_out"; fail=1
+fi
+cp "$loan_example" "$desk/files/offer$loan_extension"
+cp "$loan_example" "$desk/files/offer-without-extension"
+printf '{\n  "format": "spreadsheet"\n}\n' >"$desk/files/other-json"
+query() {
+  env XDG_DATA_DIRS="$desk/share:$root/share:/usr/share" XDG_DATA_HOME="$desk/home" \
+    XDG_CONFIG_HOME="$desk/config" XDG_CONFIG_DIRS="$desk/config" XDG_CURRENT_DESKTOP=GNOME \
+    xdg-mime query "$@" 2>&1
+}
+expect_query() {
+  local want=$1 got
+  shift
+  got=$(query "$@") || got="(xdg-mime failed: $got)"
+  if [ "$got" = "$want" ]; then
+    echo "ok: xdg-mime query $* -> $got"
+  else
+    echo "WRONG: xdg-mime query $* gives '$got', not '$want'"; fail=1
+  fi
+}
+expect_query "$loan_type" filetype "$desk/files/offer$loan_extension"
+expect_query "$loan_type" filetype "$desk/files/offer-without-extension"
+expect_query "$app_id.desktop" default "$loan_type"
+other=$(query filetype "$desk/files/other-json") || true
+if [ "$other" = "$loan_type" ]; then
+  echo "WRONG: a JSON file of another format is taken for a loan file"; fail=1
+fi
 
 # gzip -9n: the header has no file name and no time stamp (flags 0, mtime 0) and says
 # "maximum compression" (extra flags 2), so the same source always gives the same bytes.
@@ -94,7 +141,7 @@ if [ -f "$root/$docdir/copyright" ]; then
 fi
 
 unexpected=$(cd "$stage" && find . -type f | sort | grep -v -E \
-  "^\./usr/(bin/ostrel-loancalc|share/applications/$app_id\.desktop|share/metainfo/$app_id\.metainfo\.xml|share/icons/hicolor/[^/]+/apps/$app_id\.(png|svg)|$man_page|$docdir/(copyright|changelog\.gz))$" || true)
+  "^\./usr/(bin/ostrel-loancalc|share/applications/$app_id\.desktop|share/metainfo/$app_id\.metainfo\.xml|share/mime/packages/$app_id\.xml|share/icons/hicolor/[^/]+/apps/$app_id\.(png|svg)|$man_page|$docdir/(copyright|changelog\.gz))$" || true)
 if [ -n "$unexpected" ]; then
   echo "UNEXPECTED FILES:"; echo "$unexpected"; fail=1
 fi

@@ -55,6 +55,7 @@ expected=(
   /usr/bin/ostrel-loancalc
   "/usr/share/applications/$app_id.desktop"
   "/usr/share/metainfo/$app_id.metainfo.xml"
+  "/usr/share/mime/packages/$app_id.xml"
   "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   /usr/share/man/man1/ostrel-loancalc.1.gz
   /usr/share/doc/ostrel-loancalc/copyright

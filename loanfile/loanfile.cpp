@@ -1,0 +1,536 @@
+#include "loanfile.h"
+
+#include "loancheck.h"
+#include "strictjson.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+// ---- Words of the choices ---------------------------------------------------------------
+
+// The case choice's index is the position of its word.
+constexpr std::array<std::string_view, 4> CaseWords = {"payment", "principal", "periods", "rate"};
+
+constexpr std::pair<PrepaymentRepeat, std::string_view> RepeatWords[] = {
+    {PrepaymentRepeat::Once, "once"},
+    {PrepaymentRepeat::EveryMonth, "every-month"},
+    {PrepaymentRepeat::EveryYear, "every-year"},
+    {PrepaymentRepeat::EveryNMonths, "every-n-months"},
+};
+
+constexpr std::pair<PrepaymentEffect, std::string_view> EffectWords[] = {
+    {PrepaymentEffect::ShortenTerm, "shorten-term"},
+    {PrepaymentEffect::LowerPayment, "lower-payment"},
+};
+
+// The word of a value, "" for a value without one (LoanDocumentProblem refuses it).
+template <typename Enum, std::size_t N>
+std::string_view WordOf(const std::pair<Enum, std::string_view> (&words)[N], Enum value) {
+    for (const auto& [known, word] : words) {
+        if (known == value) {
+            return word;
+        }
+    }
+    return {};
+}
+
+// ---- Writing ----------------------------------------------------------------------------
+
+std::string DateText(std::chrono::year_month_day date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+ordered_json DateValue(const std::optional<std::chrono::year_month_day>& date) {
+    return date ? ordered_json(DateText(*date)) : ordered_json(nullptr);
+}
+
+ordered_json WhenValue(const WhenEntry& when) {
+    ordered_json value = ordered_json::object();
+    value["payment"] = when.payment;
+    value["date"] = DateValue(when.date);
+    return value;
+}
+
+ordered_json DocumentValue(const LoanDocument& document) {
+    ordered_json loan = ordered_json::object();
+    const bool knownCase = document.loanCase >= 0 && document.loanCase < 4;
+    loan["case"] =
+        std::string(knownCase ? CaseWords[static_cast<std::size_t>(document.loanCase)] : "");
+    for (const TypedField& field : LoanTextFields) {
+        loan[field.name] = document.*field.text;
+    }
+
+    ordered_json plan = ordered_json::object();
+    for (const TypedField& field : ExtraTextFields) {
+        plan[field.name] = document.*field.text;
+    }
+    plan["firstPayment"] = DateValue(document.firstPayment);
+    ordered_json prepayments = ordered_json::array();
+    for (const PrepaymentEntry& entry : document.prepayments) {
+        ordered_json value = ordered_json::object();
+        value["amount"] = entry.amount;
+        value["start"] = WhenValue(entry.start);
+        value["repeat"] = std::string(WordOf(RepeatWords, entry.repeat));
+        value["everyMonths"] = entry.everyMonths;
+        value["end"] = entry.end ? WhenValue(*entry.end) : ordered_json(nullptr);
+        prepayments.push_back(std::move(value));
+    }
+    plan["prepayments"] = std::move(prepayments);
+    plan["effect"] = std::string(WordOf(EffectWords, document.effect));
+    ordered_json rateChanges = ordered_json::array();
+    for (const RateChangeEntry& entry : document.rateChanges) {
+        ordered_json value = ordered_json::object();
+        value["from"] = WhenValue(entry.from);
+        value["ratePercent"] = entry.ratePercent;
+        rateChanges.push_back(std::move(value));
+    }
+    plan["rateChanges"] = std::move(rateChanges);
+
+    ordered_json costs = ordered_json::object();
+    for (const CostField& field : CostTextFields) {
+        costs[field.name] = document.costs.*field.text;
+    }
+
+    ordered_json file = ordered_json::object();
+    file["format"] = std::string(LoanFileFormatName);
+    file["version"] = LoanFileVersion;
+    file["minorVersion"] = LoanFileMinorVersion;
+    file["loan"] = std::move(loan);
+    file["plan"] = std::move(plan);
+    file["costs"] = std::move(costs);
+    return file;
+}
+
+// ---- Reading ----------------------------------------------------------------------------
+
+// A problem of the file: thrown where it is found, caught by ReadLoanFileText.
+struct Fault {
+    std::string message;
+};
+
+[[noreturn]] void Fail(const std::string& path, const std::string& problem) {
+    throw Fault{path.empty() ? problem : path + ": " + problem};
+}
+
+std::string Member(const std::string& path, std::string_view name) {
+    return path.empty() ? std::string(name) : path + "." + std::string(name);
+}
+
+std::string Quoted(std::string_view text) {
+    return QuotedForMessage(text);
+}
+
+// What a JSON value is, in words for a message.
+const char* KindOf(const json& value) {
+    switch (value.type()) {
+    case json::value_t::null:
+        return "null";
+    case json::value_t::object:
+        return "an object";
+    case json::value_t::array:
+        return "an array";
+    case json::value_t::string:
+        return "a string";
+    case json::value_t::boolean:
+        return "true or false";
+    case json::value_t::number_float:
+        return "a number with a fraction or an exponent";
+    default:
+        return "a number";
+    }
+}
+
+[[noreturn]] void WrongType(const std::string& path, const char* expected, const json& value) {
+    Fail(path, std::string("expected ") + expected + ", found " + KindOf(value));
+}
+
+// One object of the file: every field it must have, and no other unless the file's minor
+// version is newer than this program's.
+class ObjectReader {
+public:
+    ObjectReader(const json& value, std::string path, const std::vector<std::string_view>& names,
+                 bool ignoreUnknown)
+        : object_(value), path_(std::move(path)) {
+        if (!value.is_object()) {
+            WrongType(path_, "an object", value);
+        }
+        if (ignoreUnknown) {
+            return;
+        }
+        for (const auto& [name, member] : value.items()) {
+            bool known = false;
+            for (const std::string_view knownName : names) {
+                known = known || name == knownName;
+            }
+            if (!known) {
+                Fail(path_, "unknown field " + Quoted(name));
+            }
+        }
+    }
+
+    const json& operator[](std::string_view name) const {
+        const auto found = object_.find(std::string(name));
+        if (found == object_.end()) {
+            Fail(path_, "the field " + Quoted(name) + " is missing");
+        }
+        return *found;
+    }
+
+    std::string PathOf(std::string_view name) const { return Member(path_, name); }
+
+private:
+    const json& object_;
+    std::string path_;
+};
+
+std::string ReadText(const json& value, const std::string& path) {
+    if (!value.is_string()) {
+        WrongType(path, "a string", value);
+    }
+    return value.get<std::string>();
+}
+
+// A JSON integer within low .. high (the library keeps non-negative ones unsigned).
+long long ReadInteger(const json& value, const std::string& path, long long low, long long high) {
+    if (!value.is_number_integer()) {
+        WrongType(path, "a whole number", value);
+    }
+    const bool inRange = value.is_number_unsigned()
+                             ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
+                             : value.get<std::int64_t>() <= high;
+    if (!inRange || value.get<long long>() < low) {
+        Fail(path,
+             value.dump() + " is outside " + std::to_string(low) + " to " + std::to_string(high));
+    }
+    return value.get<long long>();
+}
+
+// A version number: a JSON integer of at least `least`.
+std::uint64_t ReadVersion(const json& value, const std::string& path, std::uint64_t least) {
+    if (!value.is_number_integer()) {
+        WrongType(path, "a whole number", value);
+    }
+    if (!value.is_number_unsigned() || value.get<std::uint64_t>() < least) {
+        Fail(path, value.dump() + " is not a version of the loan file");
+    }
+    return value.get<std::uint64_t>();
+}
+
+int ReadPaymentNumber(const json& value, const std::string& path) {
+    return static_cast<int>(ReadInteger(value, path, 1, MaxListedMonths));
+}
+
+// "YYYY-MM-DD", exactly; whether it is a date in the calendar and in the years the program
+// takes is LoanDocumentProblem's to say.
+std::optional<std::chrono::year_month_day> ReadDate(const json& value, const std::string& path) {
+    if (value.is_null()) {
+        return std::nullopt;
+    }
+    if (!value.is_string()) {
+        WrongType(path, "a date string or null", value);
+    }
+    const std::string& text = value.get_ref<const std::string&>();
+    auto digits = [&text](std::size_t from, std::size_t count, unsigned& number) {
+        for (std::size_t i = from; i < from + count; ++i) {
+            if (text[i] < '0' || text[i] > '9') {
+                return false;
+            }
+        }
+        return std::from_chars(text.data() + from, text.data() + from + count, number).ec ==
+               std::errc();
+    };
+    unsigned year = 0, month = 0, day = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !digits(0, 4, year) ||
+        !digits(5, 2, month) || !digits(8, 2, day)) {
+        Fail(path, Quoted(text) + " is not a date written YYYY-MM-DD");
+    }
+    return std::chrono::year_month_day{std::chrono::year(static_cast<int>(year)),
+                                       std::chrono::month(month), std::chrono::day(day)};
+}
+
+template <typename Enum, std::size_t N>
+Enum ReadWord(const json& value, const std::string& path,
+              const std::pair<Enum, std::string_view> (&words)[N]) {
+    const std::string text = ReadText(value, path);
+    std::string known;
+    for (const auto& [meaning, word] : words) {
+        if (text == word) {
+            return meaning;
+        }
+        known += (known.empty() ? "" : ", ") + Quoted(word);
+    }
+    Fail(path, Quoted(text) + " is not one of " + known);
+}
+
+int ReadCase(const json& value, const std::string& path) {
+    const std::string text = ReadText(value, path);
+    std::string known;
+    for (std::size_t i = 0; i < CaseWords.size(); ++i) {
+        if (text == CaseWords[i]) {
+            return static_cast<int>(i);
+        }
+        known += (known.empty() ? "" : ", ") + Quoted(CaseWords[i]);
+    }
+    Fail(path, Quoted(text) + " is not one of " + known);
+}
+
+const json& ReadArray(const json& value, const std::string& path, std::size_t most) {
+    if (!value.is_array()) {
+        WrongType(path, "an array", value);
+    }
+    const std::string problem = CountProblem(value.size(), most);
+    if (!problem.empty()) {
+        Fail(path, problem);
+    }
+    return value;
+}
+
+// The names of an object's fields: some named here, then those of a list of typed fields.
+template <typename Field, std::size_t N>
+std::vector<std::string_view> Names(std::vector<std::string_view> names, const Field (&fields)[N]) {
+    for (const Field& field : fields) {
+        names.push_back(field.name);
+    }
+    return names;
+}
+
+class DocumentReader {
+public:
+    explicit DocumentReader(bool ignoreUnknown) : ignoreUnknown_(ignoreUnknown) {}
+
+    WhenEntry When(const json& value, const std::string& path) const {
+        const ObjectReader when(value, path, {"payment", "date"}, ignoreUnknown_);
+        WhenEntry entry;
+        entry.payment = ReadPaymentNumber(when["payment"], when.PathOf("payment"));
+        entry.date = ReadDate(when["date"], when.PathOf("date"));
+        return entry;
+    }
+
+    PrepaymentEntry Prepayment(const json& value, const std::string& path) const {
+        const ObjectReader object(value, path, {"amount", "start", "repeat", "everyMonths", "end"},
+                                  ignoreUnknown_);
+        PrepaymentEntry entry;
+        entry.amount = ReadText(object["amount"], object.PathOf("amount"));
+        entry.start = When(object["start"], object.PathOf("start"));
+        entry.repeat = ReadWord(object["repeat"], object.PathOf("repeat"), RepeatWords);
+        entry.everyMonths = ReadPaymentNumber(object["everyMonths"], object.PathOf("everyMonths"));
+        if (!object["end"].is_null()) {
+            entry.end = When(object["end"], object.PathOf("end"));
+        }
+        return entry;
+    }
+
+    RateChangeEntry RateChange(const json& value, const std::string& path) const {
+        const ObjectReader object(value, path, {"from", "ratePercent"}, ignoreUnknown_);
+        RateChangeEntry entry;
+        entry.from = When(object["from"], object.PathOf("from"));
+        entry.ratePercent = ReadText(object["ratePercent"], object.PathOf("ratePercent"));
+        return entry;
+    }
+
+    void Loan(const json& value, LoanDocument& document) const {
+        const ObjectReader loan(value, "loan", Names({"case"}, LoanTextFields), ignoreUnknown_);
+        document.loanCase = ReadCase(loan["case"], loan.PathOf("case"));
+        for (const TypedField& field : LoanTextFields) {
+            document.*field.text = ReadText(loan[field.name], loan.PathOf(field.name));
+        }
+    }
+
+    void Plan(const json& value, LoanDocument& document) const {
+        const ObjectReader plan(
+            value, "plan",
+            Names({"firstPayment", "prepayments", "effect", "rateChanges"}, ExtraTextFields),
+            ignoreUnknown_);
+        for (const TypedField& field : ExtraTextFields) {
+            document.*field.text = ReadText(plan[field.name], plan.PathOf(field.name));
+        }
+        document.firstPayment = ReadDate(plan["firstPayment"], plan.PathOf("firstPayment"));
+        const std::string prepaymentsPath = plan.PathOf("prepayments");
+        const json& prepayments = ReadArray(plan["prepayments"], prepaymentsPath, MaxPrepayments);
+        for (std::size_t i = 0; i < prepayments.size(); ++i) {
+            document.prepayments.push_back(
+                Prepayment(prepayments[i], prepaymentsPath + "[" + std::to_string(i) + "]"));
+        }
+        document.effect = ReadWord(plan["effect"], plan.PathOf("effect"), EffectWords);
+        const std::string rateChangesPath = plan.PathOf("rateChanges");
+        const json& rateChanges = ReadArray(plan["rateChanges"], rateChangesPath, MaxRateChanges);
+        for (std::size_t i = 0; i < rateChanges.size(); ++i) {
+            document.rateChanges.push_back(
+                RateChange(rateChanges[i], rateChangesPath + "[" + std::to_string(i) + "]"));
+        }
+    }
+
+    void Costs(const json& value, LoanDocument& document) const {
+        const ObjectReader costs(value, "costs", Names({}, CostTextFields), ignoreUnknown_);
+        for (const CostField& field : CostTextFields) {
+            document.costs.*field.text = ReadText(costs[field.name], costs.PathOf(field.name));
+        }
+    }
+
+private:
+    bool ignoreUnknown_;
+};
+
+// The format and the version come first: a file of another program or of a newer version
+// is named as such, whatever else it holds.
+LoanDocument ReadDocument(const json& root) {
+    if (!root.is_object()) {
+        Fail("",
+             std::string("not a loan file: the text is ") + KindOf(root) + ", not a JSON object");
+    }
+    const auto format = root.find("format");
+    if (format == root.end()) {
+        Fail("", "not a loan file: it has no \"format\" field");
+    }
+    if (!format->is_string() || format->get_ref<const std::string&>() != LoanFileFormatName) {
+        Fail("", std::string("not a loan file: its format is ") +
+                     (format->is_string() ? Quoted(format->get_ref<const std::string&>())
+                                          : KindOf(*format)) +
+                     ", not " + Quoted(LoanFileFormatName));
+    }
+    const auto version = root.find("version");
+    if (version == root.end()) {
+        Fail("", "the field \"version\" is missing");
+    }
+    const std::uint64_t major = ReadVersion(*version, "version", 1);
+    if (major > static_cast<std::uint64_t>(LoanFileVersion)) {
+        Fail("", "the file is of version " + std::to_string(major) +
+                     ", made by a newer program; this program reads version " +
+                     std::to_string(LoanFileVersion));
+    }
+    const auto minor = root.find("minorVersion");
+    if (minor == root.end()) {
+        Fail("", "the field \"minorVersion\" is missing");
+    }
+    const std::uint64_t minorVersion = ReadVersion(*minor, "minorVersion", 0);
+
+    const DocumentReader reader(minorVersion > static_cast<std::uint64_t>(LoanFileMinorVersion));
+    const ObjectReader top(root, "", {"format", "version", "minorVersion", "loan", "plan", "costs"},
+                           minorVersion > static_cast<std::uint64_t>(LoanFileMinorVersion));
+    LoanDocument document;
+    reader.Loan(top["loan"], document);
+    reader.Plan(top["plan"], document);
+    reader.Costs(top["costs"], document);
+    const std::string problem = LoanDocumentProblem(document);
+    if (!problem.empty()) {
+        throw Fault{problem};
+    }
+    return document;
+}
+
+std::string TooLarge(std::uintmax_t bytes) {
+    return "the file has " + std::to_string(bytes) + " bytes; a loan file has at most " +
+           std::to_string(MaxLoanFileBytes);
+}
+
+LoanFileRead Failed(std::string error) {
+    return {std::nullopt, std::move(error)};
+}
+
+} // namespace
+
+std::string LoanFileText(const LoanDocument& document) {
+    return DocumentValue(document).dump(2, ' ', false, ordered_json::error_handler_t::replace) +
+           "\n";
+}
+
+LoanFileRead ReadLoanFileText(std::string_view text) {
+    if (text.size() > MaxLoanFileBytes) {
+        return Failed(TooLarge(text.size()));
+    }
+    try {
+        StrictJson parsed = ParseStrictJson(text, MaxLoanFileDepth);
+        if (!parsed.error.empty()) {
+            return Failed(std::move(parsed.error));
+        }
+        return {ReadDocument(parsed.value), {}};
+    } catch (const Fault& fault) {
+        return Failed(fault.message);
+    } catch (const std::exception& problem) {
+        return Failed(std::string("the file could not be read: ") + problem.what());
+    }
+}
+
+LoanFileRead ReadLoanFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::string prefix = "Cannot open \"" + path + "\": ";
+    try {
+        const fs::path file = fs::u8path(path);
+        std::error_code error;
+        const fs::file_status status = fs::status(file, error);
+        if (error) {
+            return Failed(prefix + error.message());
+        }
+        if (fs::is_directory(status)) {
+            return Failed(prefix + "it is a folder, not a file");
+        }
+        if (!fs::is_regular_file(status)) {
+            return Failed(prefix + "it is not a regular file");
+        }
+        const std::uintmax_t size = fs::file_size(file, error);
+        if (error) {
+            return Failed(prefix + error.message());
+        }
+        if (size > MaxLoanFileBytes) {
+            return Failed(prefix + TooLarge(size));
+        }
+
+        errno = 0;
+#if defined(_WIN32)
+        std::FILE* stream = _wfopen(file.c_str(), L"rb");
+#else
+        std::FILE* stream = std::fopen(file.c_str(), "rb");
+#endif
+        if (stream == nullptr) {
+            const int number = errno != 0 ? errno : EIO;
+            return Failed(prefix + std::error_code(number, std::generic_category()).message());
+        }
+        // One byte more than a loan file may have: a file that grew since its size was
+        // taken is refused all the same, and never read further.
+        std::string text(MaxLoanFileBytes + 1, '\0');
+        const std::size_t read = std::fread(text.data(), 1, text.size(), stream);
+        const bool failed = std::ferror(stream) != 0;
+        std::fclose(stream);
+        if (failed) {
+            return Failed(prefix + std::error_code(EIO, std::generic_category()).message());
+        }
+        if (read > MaxLoanFileBytes) {
+            return Failed(prefix + "the file has more than " + std::to_string(MaxLoanFileBytes) +
+                          " bytes, the most a loan file has");
+        }
+        text.resize(read);
+        LoanFileRead result = ReadLoanFileText(text);
+        if (!result.document) {
+            result.error = prefix + result.error;
+        }
+        return result;
+    } catch (const std::exception& problem) {
+        return Failed(prefix + problem.what());
+    }
+}
+
+WriteResult WriteLoanFile(const std::string& path, const LoanDocument& document) {
+    const std::string problem = LoanDocumentProblem(document);
+    if (!problem.empty()) {
+        return {false, "the loan would not open again: " + problem};
+    }
+    return WriteFileAtomically(path, LoanFileText(document));
+}

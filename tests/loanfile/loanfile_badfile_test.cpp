@@ -1,0 +1,323 @@
+// Files the reader refuses, one per fault, each with the one message it gives; the rule for
+// fields of a newer minor version; and the file checks made before anything is read.
+//
+// Most bad files are docs/example.ostrel-loan with one edit. Lines and columns in the
+// expected messages are counted by hand in that file (65 lines; `cat -n` shows them); the
+// parser names the last byte it read, so a string or a number is placed at its last byte.
+#include "loanfile.h"
+#include "loanfiletestsupport.h"
+#include "strictjson.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace loanfiletest;
+
+using MakeText = std::function<std::string(const std::string& example)>;
+
+// The example with the one occurrence of `from` replaced by `to`; a text that names the
+// missing edit when `from` is not there exactly once, so that the test fails visibly.
+MakeText Edit(std::string from, std::string to) {
+    return [from, to](const std::string& example) {
+        const std::size_t at = example.find(from);
+        if (at == std::string::npos || example.find(from, at + 1) != std::string::npos) {
+            return "no single place to edit: " + from;
+        }
+        std::string text = example;
+        text.replace(at, from.size(), to);
+        return text;
+    };
+}
+
+MakeText Whole(std::string text) {
+    return [text](const std::string&) { return text; };
+}
+
+MakeText Written(LoanDocument document) {
+    return [document](const std::string&) { return LoanFileText(document); };
+}
+
+LoanDocument WithPrepayments(std::size_t count) {
+    LoanDocument document = ExampleDocument();
+    document.prepayments.resize(count, document.prepayments[0]);
+    return document;
+}
+
+LoanDocument WithRateChanges(std::size_t count) {
+    LoanDocument document = ExampleDocument();
+    document.rateChanges.resize(count, document.rateChanges[0]);
+    return document;
+}
+
+std::string Repeated(const std::string& part, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) {
+        text += part;
+    }
+    return text;
+}
+
+struct BadFile {
+    const char* name;
+    MakeText text;
+    std::string message;
+};
+
+const BadFile BadFiles[] = {
+    // Not JSON.
+    {"NotJson", Whole("Loan: 250,000 at 6.5 %"),
+     "line 1, column 1: syntax error while parsing value - invalid literal; last read: 'L'"},
+    {"Empty", Whole(""),
+     "line 1, column 1: syntax error while parsing value - unexpected end of input; expected "
+     "'[', '{', or a literal"},
+    {"MissingComma", Edit("\"version\": 1,", "\"version\": 1"),
+     "line 4, column 16: syntax error while parsing object - unexpected string literal; "
+     "expected '}'"},
+    {"TextAfterTheObject", [](const std::string& example) { return example + "{}"; },
+     "line 66, column 1: syntax error while parsing value - unexpected '{'; expected end of "
+     "input"},
+    {"LineBreakInAText", Edit("\"6.5\"", "\"6.5\n\""),
+     "line 9, column 24: syntax error while parsing value - invalid string: control character "
+     "U+000A (LF) must be escaped to \\u000A or \\n; last read: '\"6.5<U+000A>'"},
+    {"NotUtf8", Edit("\"2,000\"", "\"2,000\xff\""),
+     "line 7, column 22: syntax error while parsing value - invalid string: ill-formed UTF-8 "
+     "byte; last read: '\"2,000?'"},
+    // The parser's last token is cut to 40 bytes, whatever follows it (each tab counts as
+    // the 8 bytes of <U+0009>).
+    {"LongTokenIsCut", Whole("{\"a\":{" + std::string(100, '\t') + "l}"),
+     "line 1, column 107: syntax error while parsing object key - invalid literal; last read: "
+     "'\"a\":{<U+0009><U+0009><U+0009><U+0009><U+...'; expected string literal"},
+    {"NumberOverflow", Edit("\"payment\": 13,", "\"payment\": 1e400,"),
+     "line 35, column 26: number overflow parsing '1e400'"},
+
+    // Nesting and names.
+    {"NestedAsDeepAsAllowed",
+     Edit("\"minorVersion\": 0,",
+          "\"minorVersion\": 0, \"deep\": " + std::string(15, '[') + std::string(15, ']') + ","),
+     "unknown field \"deep\""},
+    {"NestedTooDeep",
+     Edit("\"minorVersion\": 0,",
+          "\"minorVersion\": 0, \"deep\": " + std::string(16, '[') + std::string(16, ']') + ","),
+     "objects and arrays nest deeper than 16 levels"},
+    {"AMillionBrackets", Whole(std::string(1000000, '[')),
+     "objects and arrays nest deeper than 16 levels"},
+    {"FieldTwice",
+     Edit("\"payment\": \"2,000\",", "\"payment\": \"2,000\", \"payment\": \"3,000\","),
+     "loan: the field \"payment\" appears twice"},
+    {"FormatTwice", Edit("\"version\": 1,", "\"version\": 1, \"format\": \"ostrel-loan\","),
+     "the field \"format\" appears twice"},
+
+    // Another kind of file, another version.
+    {"TopLevelArray", Whole("[1, 2]"), "not a loan file: the text is an array, not a JSON object"},
+    {"AnotherFormat", Edit("\"format\": \"ostrel-loan\"", "\"format\": \"spreadsheet\""),
+     "not a loan file: its format is \"spreadsheet\", not \"ostrel-loan\""},
+    {"NoFormat", Edit("\"format\":", "\"kind\":"), "not a loan file: it has no \"format\" field"},
+    {"NewerVersion", Edit("\"version\": 1,", "\"version\": 2,"),
+     "the file is of version 2, made by a newer program; this program reads version 1"},
+    {"VersionZero", Edit("\"version\": 1,", "\"version\": 0,"),
+     "version: 0 is not a version of the loan file"},
+    {"VersionAsText", Edit("\"version\": 1,", "\"version\": \"1\","),
+     "version: expected a whole number, found a string"},
+    {"NoMinorVersion", Edit("  \"minorVersion\": 0,\n", ""),
+     "the field \"minorVersion\" is missing"},
+
+    // Fields: presence and types.
+    {"WrongType", Edit("\"250,000\"", "250000"),
+     "loan.loanAmount: expected a string, found a number"},
+    {"MissingField", Edit(",\n    \"years\": \"30.00\"", ""),
+     "loan: the field \"years\" is missing"},
+    {"UnknownField",
+     Edit("\"case\": \"payment\",", "\"case\": \"payment\", \"currency\": \"EUR\","),
+     "loan: unknown field \"currency\""},
+    {"PaymentNumberWithFraction", Edit("\"payment\": 13,", "\"payment\": 13.5,"),
+     "plan.prepayments[1].start.payment: expected a whole number, found a number with a "
+     "fraction or an exponent"},
+    {"EndAsText", Edit("\"end\": null", "\"end\": \"never\""),
+     "plan.prepayments[1].end: expected an object, found a string"},
+    {"DateAsNumber", Edit("\"2027-03-01\"", "20270301"),
+     "plan.firstPayment: expected a date string or null, found a number"},
+    {"CaseAsIndex", Edit("\"case\": \"payment\"", "\"case\": 0"),
+     "loan.case: expected a string, found a number"},
+
+    // Values.
+    {"HugeLoan", Edit("\"250,000\"", "\"1e300\""),
+     "loan.loanAmount: \"1e300\" is beyond the largest amount, 1000000000000"},
+    {"LoanACentAboveTheLargest", Edit("\"250,000\"", "\"1,000,000,000,000.01\""),
+     "loan.loanAmount: \"1,000,000,000,000.01\" is beyond the largest amount, 1000000000000"},
+    {"NotANumber", Edit("\"250,000\"", "\"a lot\""),
+     "loan.loanAmount: \"a lot\" does not start with a number"},
+    {"Infinite", Edit("\"2,000\"", "\"inf\""), "loan.payment: \"inf\" is not a finite number"},
+    {"RateTooHigh", Edit("\"6.5\"", "\"10001\""),
+     "loan.ratePercent: \"10001\" is beyond the largest rate in percent, 10000"},
+    {"TermTooLong", Edit("\"360\"", "\"12001\""),
+     "loan.months: \"12001\" is beyond the largest number of months, 12000"},
+    {"YearsTooLong", Edit("\"30.00\"", "\"1000.5\""),
+     "loan.years: \"1000.5\" is beyond the largest number of years, 1000"},
+    {"TextTooLong", Edit("\"250,000\"", "\"2" + std::string(64, '0') + "\""),
+     "loan.loanAmount: the text is longer than 64 bytes"},
+    {"ControlCharacter", Edit("\"2,000\"", "\"2,000\\u0007\""),
+     "loan.payment: the text holds a control character"},
+    {"Year99999", Edit("\"2027-03-01\"", "\"99999-03-01\""),
+     "plan.firstPayment: \"99999-03-01\" is not a date written YYYY-MM-DD"},
+    {"YearAfter2300", Edit("\"2027-03-01\"", "\"2301-01-01\""),
+     "plan.firstPayment: the year 2301 is outside 1900 to 2300"},
+    {"YearBefore1900", Edit("\"2027-03-01\"", "\"1899-12-31\""),
+     "plan.firstPayment: the year 1899 is outside 1900 to 2300"},
+    {"NoSuchDay", Edit("\"2027-03-01\"", "\"2027-02-29\""),
+     "plan.firstPayment: not a date in the calendar"},
+    {"DateWithTime", Edit("\"2032-12-31\"", "\"2032-12-31T00:00\""),
+     "plan.prepayments[0].end.date: \"2032-12-31T00:00\" is not a date written YYYY-MM-DD"},
+    {"UnknownCase", Edit("\"case\": \"payment\"", "\"case\": \"interest\""),
+     "loan.case: \"interest\" is not one of \"payment\", \"principal\", \"periods\", \"rate\""},
+    {"UnknownRepeat", Edit("\"every-year\"", "\"every-week\""),
+     "plan.prepayments[0].repeat: \"every-week\" is not one of \"once\", \"every-month\", "
+     "\"every-year\", \"every-n-months\""},
+    {"UnknownEffect", Edit("\"shorten-term\"", "\"skip-payments\""),
+     "plan.effect: \"skip-payments\" is not one of \"shorten-term\", \"lower-payment\""},
+    {"PaymentZero", Edit("\"payment\": 13,", "\"payment\": 0,"),
+     "plan.prepayments[1].start.payment: 0 is outside 1 to 1200"},
+    {"PaymentNegative", Edit("\"payment\": 13,", "\"payment\": -1,"),
+     "plan.prepayments[1].start.payment: -1 is outside 1 to 1200"},
+    {"PaymentBeyondTheTerm", Edit("\"payment\": 61,", "\"payment\": 1201,"),
+     "plan.rateChanges[0].from.payment: 1201 is outside 1 to 1200"},
+    {"PaymentLargestUnsigned", Edit("\"payment\": 61,", "\"payment\": 18446744073709551615,"),
+     "plan.rateChanges[0].from.payment: 18446744073709551615 is outside 1 to 1200"},
+    {"EveryZeroMonths", Edit("\"everyMonths\": 3,", "\"everyMonths\": 0,"),
+     "plan.prepayments[1].everyMonths: 0 is outside 1 to 1200"},
+    {"TooManyPrepayments", Written(WithPrepayments(MaxPrepayments + 1)),
+     "plan.prepayments: 1001 entries; at most 1000"},
+    {"TooManyRateChanges", Written(WithRateChanges(MaxRateChanges + 1)),
+     "plan.rateChanges: 1201 entries; at most 1200"},
+    // A million empty entries: 4,000,000 bytes more than the example's 1289.
+    {"AMillionPrepayments",
+     Edit("\"prepayments\": [", "\"prepayments\": [" + Repeated("{}, ", 1000000)),
+     "the file has 4001289 bytes; a loan file has at most 1048576"},
+};
+
+class LoanFileBadFile : public testing::TestWithParam<BadFile> {};
+
+TEST_P(LoanFileBadFile, IsRefusedWithItsMessage) {
+    const std::string text = GetParam().text(ExampleText());
+    const LoanFileRead read = ReadLoanFileText(text);
+    EXPECT_FALSE(read.document);
+    EXPECT_EQ(GetParam().message, read.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnePerFault, LoanFileBadFile, testing::ValuesIn(BadFiles),
+                         [](const testing::TestParamInfo<BadFile>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A file of a newer minor version may hold fields this program does not know: they are
+// ignored, and the fields it knows are read as strictly as ever. The same fields in a file
+// of this program's minor version are refused (the top level's first: "notes").
+TEST(LoanFileVersions, ANewerMinorVersionMayAddFields) {
+    const std::string newer =
+        ReadFile(fs::path(OSTREL_LOAN_CORPUS) / "newer-minor-version.ostrel-loan");
+    ASSERT_NE(std::string::npos, newer.find("\"minorVersion\": 2,"));
+
+    const LoanFileRead read = ReadLoanFileText(newer);
+    ASSERT_TRUE(read.document) << read.error;
+    EXPECT_TRUE(*read.document == ExampleDocument());
+
+    EXPECT_EQ("unknown field \"notes\"",
+              ReadLoanFileText(Edit("\"minorVersion\": 2,", "\"minorVersion\": 0,")(newer)).error);
+    EXPECT_EQ("loan.loanAmount: \"1e300\" is beyond the largest amount, 1000000000000",
+              ReadLoanFileText(Edit("\"250,000\"", "\"1e300\"")(newer)).error);
+}
+
+// ---- Files ------------------------------------------------------------------------------
+
+class LoanFileOnDisk : public testing::Test {
+protected:
+    std::string Open(const fs::path& path) { return ReadLoanFile(path.string()).error; }
+    std::string CannotOpen(const fs::path& path, const std::string& problem) {
+        return "Cannot open \"" + path.string() + "\": " + problem;
+    }
+
+    TemporaryFolder folder;
+    const fs::path path = folder.Path() / "loan.ostrel-loan";
+};
+
+TEST_F(LoanFileOnDisk, NamesTheFileInEveryMessage) {
+    WriteFile(path, Edit("\"250,000\"", "\"1e300\"")(ExampleText()));
+    EXPECT_EQ(
+        CannotOpen(path, "loan.loanAmount: \"1e300\" is beyond the largest amount, 1000000000000"),
+        Open(path));
+    EXPECT_EQ(CannotOpen(folder.Path() / "missing.ostrel-loan", "No such file or directory"),
+              Open(folder.Path() / "missing.ostrel-loan"));
+    EXPECT_EQ(CannotOpen(folder.Path(), "it is a folder, not a file"), Open(folder.Path()));
+}
+
+// A named pipe would block a reader that opened it: it is refused before it is opened.
+TEST_F(LoanFileOnDisk, RefusesWhatIsNotARegularFile) {
+    ASSERT_EQ(0, mkfifo(path.c_str(), 0600));
+    EXPECT_EQ(CannotOpen(path, "it is not a regular file"), Open(path));
+}
+
+// The size is checked before a byte is read: a file of 100 MB (sparse, so the test writes
+// nothing) is refused by its size alone.
+TEST_F(LoanFileOnDisk, RefusesA100MegabyteFileByItsSize) {
+    WriteFile(path, ExampleText());
+    fs::resize_file(path, 100'000'000);
+    EXPECT_EQ(CannotOpen(path, "the file has 100000000 bytes; a loan file has at most 1048576"),
+              Open(path));
+}
+
+// The example padded with spaces (white space JSON allows) to exactly the limit, and one
+// byte more.
+TEST_F(LoanFileOnDisk, TakesAFileOfExactlyTheLimit) {
+    const std::string example = ExampleText();
+    WriteFile(path, example + std::string(MaxLoanFileBytes - example.size(), ' '));
+    const LoanFileRead read = ReadLoanFile(path.string());
+    ASSERT_TRUE(read.document) << read.error;
+    EXPECT_TRUE(*read.document == ExampleDocument());
+
+    WriteFile(path, example + std::string(MaxLoanFileBytes - example.size() + 1, ' '));
+    EXPECT_EQ(CannotOpen(path, "the file has 1048577 bytes; a loan file has at most 1048576"),
+              Open(path));
+}
+
+TEST_F(LoanFileOnDisk, SaysWhyAFileCannotBeRead) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads files without read permission";
+    }
+    WriteFile(path, ExampleText());
+    fs::permissions(path, fs::perms::none);
+    EXPECT_EQ(CannotOpen(path, "Permission denied"), Open(path));
+}
+
+// ---- Places in the text -----------------------------------------------------------------
+
+struct Place {
+    const char* text;
+    std::size_t offset;
+    std::size_t line;
+    std::size_t column;
+};
+
+// Counted by hand: lines after each '\n', columns in characters ("€" is three bytes).
+const Place Places[] = {
+    {"", 0, 1, 1},       {"{}", 1, 1, 2},      {"{\n}", 2, 2, 1}, {"{\n\n  x", 5, 3, 3},
+    {"\"€x\"", 4, 1, 3}, {"ab\ncd", 99, 2, 3}, {"ab\n", 2, 1, 3},
+};
+
+class TextPlaceTest : public testing::TestWithParam<Place> {};
+
+TEST_P(TextPlaceTest, CountsLinesAndCharacters) {
+    const TextPlace place = PlaceOfOffset(GetParam().text, GetParam().offset);
+    EXPECT_EQ(GetParam().line, place.line);
+    EXPECT_EQ(GetParam().column, place.column);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHand, TextPlaceTest, testing::ValuesIn(Places));
+
+} // namespace
