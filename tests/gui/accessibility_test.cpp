@@ -3,7 +3,11 @@
 // screen readers). The end-to-end test accessibility_end_to_end.py reads the same through
 // that interface from the running program.
 #include "accessible.h"
+#include "chartdescription.h"
 #include "frmmain.h"
+#include "schedulechart.h"
+#include "scheduleframe.h"
+#include "scheduletable.h"
 
 #include "mainwindowtest.h"
 
@@ -12,6 +16,8 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/html/htmlwin.h>
+#include <wx/menu.h>
+#include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -96,6 +102,67 @@ TEST_F(MainWindowAccessibilityTest, TheResultsPaneDescribesTheReportShown) {
     const wxString second = AccessibleDescription(*frame_->HtmlWindow1);
     EXPECT_TRUE(second.Contains("1110.21")) << second;
     EXPECT_FALSE(second.Contains("1933.28")) << second;
+}
+
+// The schedule window of the main window's first loan: 100000 at 6 % over 60 months.
+// Expected amounts from tests/schedule/reference_schedule.py (exact fractions):
+//   python3 reference_schedule.py 10000000 0.06 193328 60 [20000]
+// summed by twelve months.
+class ScheduleWindowAccessibilityTest : public MainWindowAccessibilityTest {
+protected:
+    ScheduleFrame* OpenSchedule() {
+        const int id = frame_->GetMenuBar()->FindMenuItem("File", "Amortization Schedule...");
+        EXPECT_TRUE(frame_->ProcessCommand(id));
+        ProcessPending();
+        return frame_->ScheduleWindow;
+    }
+};
+
+TEST_F(ScheduleWindowAccessibilityTest, ExtraPaymentFieldsAreNamedByTheirLabels) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    const std::pair<wxWindow*, const char*> fields[] = {
+        {window->TxtExtraMonthly, "Extra each month"},
+        {window->TxtOneOff, "One-off extra payment"},
+        {window->TxtOneOffMonth, "in month"},
+    };
+    for (const auto& [field, name] : fields) {
+        EXPECT_EQ(AccessibleName(*field).utf8_string(), name);
+        EXPECT_EQ(AccessibleLabelOf(*field).utf8_string(), name);
+    }
+    // Each summary value is read with its line's label.
+    EXPECT_EQ(AccessibleLabelOf(*window->SummaryValues.at(0)), "Loan amount");
+    EXPECT_EQ(AccessibleLabelOf(*window->SummaryValues.at(6)), "Total interest");
+}
+
+TEST_F(ScheduleWindowAccessibilityTest, TheChartIsDescribedInWordsAndFollowsTheData) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(AccessibleName(*window->Chart).utf8_string(), ChartName());
+    // Named by itself, not by the box title that the toolkit would pair with it.
+    EXPECT_EQ(AccessibleLabelOf(*window->Chart), "");
+    EXPECT_EQ(AccessibleDescription(*window->Chart),
+              "Balance falls from 100000.00 to 0.00 over 5 years. Interest paid each year: "
+              "5519.05, 4428.56, 3270.83, 2041.68, 736.72; 15996.84 in all.");
+
+    window->TxtExtraMonthly->SetValue("200");
+    EXPECT_EQ(AccessibleDescription(*window->Chart),
+              "Balance falls from 100000.00 to 0.00 over 4 years 6 months; with the extra "
+              "payments it is paid off 6 months sooner. Interest paid each year: 5451.94, "
+              "4209.28, 2890.00, 1489.31, 192.62; 14233.15 in all.");
+}
+
+TEST_F(ScheduleWindowAccessibilityTest, TheTableIsNamedByTheRowsItShows) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(AccessibleName(*window->Table), "Schedule by month");
+    window->RbYearly->SetValue(true);
+    wxCommandEvent yearly(wxEVT_RADIOBUTTON, window->RbYearly->GetId());
+    yearly.SetInt(1);
+    yearly.SetEventObject(window->RbYearly);
+    window->RbYearly->HandleWindowEvent(yearly);
+    EXPECT_EQ(AccessibleName(*window->Table), "Schedule by year");
+    EXPECT_EQ(window->Table->RowCount(), 5u);
 }
 
 } // namespace
