@@ -22,8 +22,25 @@ void DrawFocusFrame(wxWindow& window, wxDC& dc) {
 
 namespace {
 
-// The widgets that stand for the window: the outer one and, when it is a scrolled window
-// (wxHtmlWindow, wxDataViewCtrl), the widget it scrolls, which takes the keyboard.
+// Adds the toggle buttons inside the widget (its own internal children included).
+void AddToggleButtons(GtkWidget* widget, std::vector<GtkWidget*>& found) {
+    if (GTK_IS_TOGGLE_BUTTON(widget)) {
+        found.push_back(widget);
+    }
+    if (GTK_IS_CONTAINER(widget)) {
+        gtk_container_forall(
+            GTK_CONTAINER(widget),
+            [](GtkWidget* child, gpointer list) {
+                AddToggleButtons(child, *static_cast<std::vector<GtkWidget*>*>(list));
+            },
+            &found);
+    }
+}
+
+// The widgets that stand for the window: the outer one; when it is a scrolled window
+// (wxHtmlWindow, wxDataViewCtrl), the widget it scrolls, which takes the keyboard; when it
+// is a combo box (wxChoice), the button inside it, which takes the keyboard and which GTK
+// reports as focused.
 std::vector<GtkWidget*> WidgetsOf(wxWindow& window) {
     std::vector<GtkWidget*> widgets;
     auto* outer = static_cast<GtkWidget*>(window.GetHandle());
@@ -35,6 +52,8 @@ std::vector<GtkWidget*> WidgetsOf(wxWindow& window) {
         if (GtkWidget* inner = gtk_bin_get_child(GTK_BIN(outer))) {
             widgets.push_back(inner);
         }
+    } else if (GTK_IS_COMBO_BOX(outer)) {
+        AddToggleButtons(outer, widgets);
     }
     return widgets;
 }

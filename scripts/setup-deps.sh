@@ -17,6 +17,7 @@ packages=(
   # the accessibility test reads the windows as a screen reader does: the AT-SPI
   # registry on a private D-Bus session, and its Python binding
   at-spi2-core dbus dbus-daemon python3-pyatspi
+  gir1.2-gtk-3.0 # and reads the clipboard through GTK
   # the install test asks the desktop's MIME database what a saved loan file is
   shared-mime-info xdg-utils
   # packaging checks: the package checker, the manual page's renderers, and the
