@@ -8,6 +8,7 @@ packages=(
   # build
   g++ cmake make pkg-config git
   libwxgtk3.2-dev
+  libgtk-3-dev # the windows' accessible names and relations, set on GTK's own objects
   nlohmann-json3-dev # the loan file's JSON
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -16,6 +17,7 @@ packages=(
   # the accessibility test reads the windows as a screen reader does: the AT-SPI
   # registry on a private D-Bus session, and its Python binding
   at-spi2-core dbus dbus-daemon python3-pyatspi
+  gir1.2-gtk-3.0 # and reads the clipboard through GTK
   # the install test asks the desktop's MIME database what a saved loan file is
   # (xdg-mime, which asks GLib's gio as on a GNOME desktop)
   shared-mime-info xdg-utils libglib2.0-bin

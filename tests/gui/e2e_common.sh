@@ -79,7 +79,8 @@ EOS
 # Starts the program in the background with XDG data and configuration of its own (the
 # browser handler above) and the given further environment (as env takes it: options such
 # as -u first, then assignments), its output
-# going to $work/stdout and $work/stderr; sets pid.
+# going to $work/stdout and $work/stderr; sets pid. The program talks to no accessibility
+# bus (NO_AT_BRIDGE=1) unless the sourcing script has set accessibility_bridge=on.
 start_program() { # [environment...] -- [arguments...]
   local environment=()
   while [ "$1" != "--" ]; do
@@ -87,8 +88,14 @@ start_program() { # [environment...] -- [arguments...]
     shift
   done
   shift
-  env "${environment[@]}" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
-    NO_AT_BRIDGE=1 "$program" "$@" >"$work/stdout" 2>"$work/stderr" &
+  local bridge_options=() bridge_setting=(NO_AT_BRIDGE=1)
+  if [ "${accessibility_bridge:-off}" = on ]; then
+    bridge_options=(-u NO_AT_BRIDGE)
+    bridge_setting=()
+  fi
+  env "${bridge_options[@]}" "${environment[@]}" XDG_DATA_HOME="$work/data" \
+    XDG_CONFIG_HOME="$work/config" "${bridge_setting[@]}" "$program" "$@" \
+    >"$work/stdout" 2>"$work/stderr" &
   pid=$!
 }
 

@@ -1,0 +1,432 @@
+#!/usr/bin/env python3
+"""Reads the running calculator as a screen reader does, through AT-SPI.
+
+Usage: accessibility_end_to_end.py PID MAIN_WINDOW_ID REFERENCE_DIR
+
+PID is the program's process, MAIN_WINDOW_ID its main window's X window id (for giving it
+the keyboard; there is no window manager), REFERENCE_DIR the folder of
+reference_schedule.py. The program shows its first loan (100000 at 6 % over 60 months).
+
+It walks both windows' accessible trees and fails on
+  - a showing control that takes the keyboard and has no name, or whose label (the
+    labelled-by relation) says something else than its name;
+  - Tab not reaching the controls in the order they are laid out;
+  - a schedule table that exposes no cells, or cells, column headers or row counts that
+    differ from the schedule worked out here with reference_schedule.py, monthly and
+    yearly (the switch is made through the radio button's accessible action);
+  - Ctrl+C in the table not copying the rows selected through the accessible table;
+  - a chart without a description of what it shows.
+It prints the figures: controls found and named, Tab stops, cells read.
+"""
+import os
+import subprocess
+import sys
+import time
+from fractions import Fraction
+
+# This script reads the clipboard through GTK: it is no program to read itself.
+os.environ["NO_AT_BRIDGE"] = "1"
+
+import gi  # noqa: E402
+
+gi.require_version("Gdk", "3.0")
+gi.require_version("Gtk", "3.0")
+from gi.repository import Gdk, GLib, Gtk  # noqa: E402
+import pyatspi  # noqa: E402
+
+MAIN_TITLE = "Ostrel Mortgage Loan Calculator"
+SCHEDULE_TITLE = "Amortization Schedule"
+CHART_NAME = "Chart of the balance and of each year's principal and interest"
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL: " + message, file=sys.stderr)
+
+
+def step(message):
+    print("-- " + message, flush=True)
+
+
+def wait_for(what, probe, seconds=15.0):
+    """Calls probe every 50 ms until it returns something true; returns that, or None."""
+    deadline = time.monotonic() + seconds
+    error = None
+    while True:
+        try:
+            found = probe()
+        except Exception as e:  # the tree changes under us while windows open and close
+            found, error = None, e
+        if found or time.monotonic() > deadline:
+            if not found:
+                fail("timed out waiting for " + what + (" (%r)" % error if error else ""))
+            return found
+        time.sleep(0.05)
+
+
+def key(*keys, window=None):
+    """Presses keys with xdotool, after giving the window the keyboard when one is named."""
+    if window:
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=10)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True, timeout=10)
+
+
+def x_window(title):
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+                         capture_output=True, text=True, timeout=10).stdout.split()
+    return out[0] if out else None
+
+
+# ---- the accessible tree ------------------------------------------------------------------
+
+
+def children(obj):
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is not None:
+            yield child
+
+
+def find_application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in children(desktop):
+        if app.get_process_id() == pid:
+            return app
+    return None
+
+
+def find_frame(app, title):
+    for frame in children(app):
+        if frame.getRole() == pyatspi.ROLE_FRAME and frame.name == title:
+            return frame
+    return None
+
+
+def walk(obj):
+    """Every object below obj, depth first; a table's cells are read through its table
+    interface instead."""
+    for child in children(obj):
+        yield child
+        if child.getRole() not in (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE):
+            yield from walk(child)
+
+
+def labels_of(obj):
+    for relation in obj.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return []
+
+
+def is_control(obj):
+    s = obj.getState()
+    return s.contains(pyatspi.STATE_SHOWING) and s.contains(pyatspi.STATE_FOCUSABLE)
+
+
+def describe(obj):
+    return "%s %r" % (obj.getRoleName(), obj.name)
+
+
+def check_names(frame, window):
+    """Fails on unnamed controls and on labels that say something else; returns the
+    controls and the number named."""
+    controls = [obj for obj in walk(frame) if is_control(obj)]
+    named = 0
+    for obj in controls:
+        name = (obj.name or "").strip()
+        if not name:
+            fail("%s: a %s that takes the keyboard has no name" % (window, obj.getRoleName()))
+            continue
+        named += 1
+        labels = labels_of(obj)
+        if labels and labels[0] != name:
+            fail("%s: %s is labelled %r" % (window, describe(obj), labels[0]))
+    return controls, named
+
+
+class FocusTracker:
+    """Follows what has the keyboard from the focus events a screen reader listens to (a
+    combo box, whose inner button takes the keyboard, has the focus in those events only,
+    not in its state)."""
+
+    def __init__(self):
+        self.current = None
+        self.count = 0
+        pyatspi.Registry.registerEventListener(self._on_focus, "object:state-changed:focused")
+
+    def _on_focus(self, event):
+        if event.detail1:
+            self.current = event.source
+            self.count += 1
+
+    def after(self, action, what, seconds=5.0):
+        """Does the action, then waits for the next focus event; returns its object."""
+        before = self.count
+        action()
+        deadline = time.monotonic() + seconds
+        context = GLib.MainContext.default()
+        while self.count == before and time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            time.sleep(0.02)
+        if self.count == before:
+            fail("no focus event after " + what)
+            return None
+        # Let a burst of events (a window's focus, then its control's) settle.
+        time.sleep(0.1)
+        while context.iteration(False):
+            pass
+        return self.current
+
+
+def group_of(obj):
+    """The names of the radio group the object is a member of (empty for others)."""
+    for relation in obj.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_MEMBER_OF:
+            return {relation.getTarget(i).name for i in range(relation.getNTargets())}
+    return set()
+
+
+def path_of(obj):
+    """Where the object is in its tree: the child indices from the application down."""
+    path = []
+    while obj is not None and obj.getRole() != pyatspi.ROLE_APPLICATION:
+        path.append(obj.getIndexInParent())
+        obj = obj.parent
+    return tuple(reversed(path))
+
+
+def presented(obj):
+    """The object that has the keyboard as the user meets it: GTK 3 gives the keyboard to
+    a combo box's inner button, which is part of the combo box."""
+    ancestor = obj.parent
+    while ancestor is not None and ancestor.getRole() != pyatspi.ROLE_APPLICATION:
+        if ancestor.getRole() == pyatspi.ROLE_COMBO_BOX:
+            # The button itself must be named too, for whoever reads it on its own.
+            if not (obj.name or "").strip():
+                fail("the button inside the combo box %r has no name" % ancestor.name)
+            return ancestor
+        ancestor = ancestor.parent
+    return obj
+
+
+def tab_stops(tracker, window_id, window):
+    """Presses Tab until the focus comes back to where it started; returns the names of
+    the objects that had the keyboard, in order."""
+    first = tracker.after(lambda: key("Tab", window=window_id), "Tab in the " + window)
+    if first is None:
+        return []
+    first = presented(first)
+    stops = [(path_of(first), first.name)]
+    for _ in range(40):
+        now = tracker.after(lambda: key("Tab"), "Tab in the %s after %r" % (window, stops[-1][1]))
+        if now is None:
+            break
+        now = presented(now)
+        if path_of(now) == stops[0][0]:
+            return [name for _, name in stops]
+        if not (now.name or "").strip():
+            fail("%s: Tab stops at a %s without a name (at %s; its parent: %s)"
+                 % (window, now.getRoleName(), path_of(now), describe(now.parent)))
+        stops.append((path_of(now), now.name))
+    fail("%s: Tab never came back to %r: %s" % (window, stops[0][1],
+                                                   [name for _, name in stops]))
+    return [name for _, name in stops]
+
+
+def check_tab_order(tracker, window_id, window, expected, controls):
+    stops = tab_stops(tracker, window_id, window)
+    # The cycle may start anywhere: rotate it to the first expected stop.
+    if expected[0] in stops:
+        start = stops.index(expected[0])
+        stops = stops[start:] + stops[:start]
+    if stops != expected:
+        fail("%s: Tab goes %s, expected %s" % (window, stops, expected))
+    # Every control takes the keyboard by Tab, itself, through what it contains, or (a
+    # radio button) through the group it is in, whose other buttons the arrow keys reach.
+    reached = set(stops)
+    for obj in controls:
+        inside = {obj.name} | {child.name for child in walk(obj)}
+        if not (inside & reached or group_of(obj) & reached):
+            fail("%s: Tab never reaches %s" % (window, describe(obj)))
+    return stops
+
+
+# ---- the schedule, worked out here ------------------------------------------------------
+
+
+def round_half_away(x):
+    magnitude = int(abs(x) + Fraction(1, 2))
+    return magnitude if x >= 0 else -magnitude
+
+
+def cents_text(c):
+    sign = "-" if c < 0 else ""
+    return "%s%d.%02d" % (sign, abs(c) // 100, abs(c) % 100)
+
+
+def expected_schedule(reference_dir):
+    sys.path.insert(0, reference_dir)
+    import reference_schedule
+
+    principal, rate, months = 10000000, Fraction(6, 100), 60
+    r = rate / 12
+    payment = round_half_away(principal * r / (1 - (1 + r) ** -months))
+    rows = reference_schedule.schedule(principal, "0.06", payment, months)
+    monthly = [[str(row[0])] + [cents_text(v) for v in row[1:]] for row in rows]
+    yearly = []
+    for year, start in enumerate(range(0, len(rows), 12), 1):
+        part = rows[start:start + 12]
+        sums = [sum(row[i] for row in part) for i in (1, 2, 3, 4)]
+        yearly.append([str(year)] + [cents_text(v) for v in sums + [part[-1][5], part[-1][6]]])
+    return monthly, yearly
+
+
+# ---- the schedule window ----------------------------------------------------------------
+
+
+def find_role(frame, role):
+    return next((obj for obj in walk(frame) if obj.getRole() == role), None)
+
+
+def read_table(table, expected, title0, label):
+    """Compares the headers, the row count and the cells of the first and last rows;
+    returns the number of cells read."""
+    t = table.queryTable()
+    if t.nRows == 0 or t.nColumns == 0:
+        fail("%s: the table exposes no cells (%d rows, %d columns)" % (label, t.nRows, t.nColumns))
+        return 0
+    if t.nRows != len(expected):
+        fail("%s: the table has %d rows, the schedule %d" % (label, t.nRows, len(expected)))
+    titles = ["Payment", "Principal", "Interest", "Extra", "Total Interest", "Balance"]
+    headers = [t.getColumnHeader(c).name if t.getColumnHeader(c) else None
+               for c in range(t.nColumns)]
+    if headers != [title0] + titles:
+        fail("%s: column headers %s" % (label, headers))
+    cells = 0
+    for row in (0, len(expected) - 1):
+        if row >= t.nRows:
+            continue
+        got = []
+        for column in range(t.nColumns):
+            cell = t.getAccessibleAt(row, column)
+            got.append(cell.name if cell is not None else None)
+            cells += 1
+        if got != expected[row]:
+            fail("%s: row %d reads %s, the schedule has %s" % (label, row + 1, got, expected[row]))
+    return cells
+
+
+def clipboard_text():
+    return Gtk.Clipboard.get(Gdk.SELECTION_CLIPBOARD).wait_for_text()
+
+
+def check_copy(table, schedule_id, monthly):
+    """Selects months 1 and 3 through the accessible table, presses Ctrl+C in the table
+    and reads the clipboard."""
+    table.queryComponent().grabFocus()
+    t = table.queryTable()
+    for row in list(t.getSelectedRows()):
+        t.removeRowSelection(row)
+    t.addRowSelection(0)
+    t.addRowSelection(2)
+    key("ctrl+c", window=schedule_id)
+    header = "Month\tPayment\tPrincipal\tInterest\tExtra\tTotal Interest\tBalance\n"
+    expected = header + "".join("\t".join(monthly[i]) + "\n" for i in (0, 2))
+    got = wait_for("the copied rows on the clipboard",
+                   lambda: (lambda text: text if text == expected else None)(clipboard_text()),
+                   seconds=5)
+    if got is None:
+        fail("Ctrl+C put %r on the clipboard, expected %r" % (clipboard_text(), expected))
+
+
+def click(frame, role, name):
+    obj = next((o for o in walk(frame) if o.getRole() == role and o.name == name), None)
+    if obj is None:
+        fail("no %s named %r" % (role, name))
+        return
+    obj.queryAction().doAction(0)
+
+
+def main():
+    pid, main_id, reference_dir = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+    monthly, yearly = expected_schedule(reference_dir)
+
+    app = wait_for("the program on the accessibility bus", lambda: find_application(pid), 30)
+    if app is None:
+        return 1
+    main_frame = wait_for("the main window", lambda: find_frame(app, MAIN_TITLE))
+    if main_frame is None:
+        return 1
+
+    step("the main window's controls")
+    main_controls, main_named = check_names(main_frame, "main window")
+    step("Tab through the main window")
+    tracker = FocusTracker()
+    main_stops = check_tab_order(
+        tracker, main_id, "main window",
+        ["Case", "Loan Amount", "Annual Interest Rate", "Months", "Years", "Calculate", "Help",
+         "Results"], main_controls)
+
+    step("Ctrl+T opens the schedule window")
+    key("ctrl+t", window=main_id)
+    schedule = wait_for("the schedule window", lambda: find_frame(app, SCHEDULE_TITLE))
+    schedule_id = wait_for("the schedule window on screen", lambda: x_window(SCHEDULE_TITLE))
+    if schedule is None or schedule_id is None:
+        return 1
+    step("the schedule window's controls")
+    schedule_controls, schedule_named = check_names(schedule, "schedule window")
+    step("Tab through the schedule window")
+    schedule_stops = check_tab_order(
+        tracker, schedule_id, "schedule window",
+        ["Extra each month", "One-off extra payment", "in month", CHART_NAME, "Monthly rows",
+         "Schedule by month", "Export CSV...", "Print...", "Print Preview...", "Close"],
+        schedule_controls)
+
+    step("the chart and the table")
+    chart = find_role(schedule, pyatspi.ROLE_CHART)
+    interest = [row[3] for row in yearly]
+    total = monthly[-1][5]
+    expected_description = (
+        "Balance falls from 100000.00 to 0.00 over 5 years. Interest paid each year: "
+        + ", ".join(interest) + "; " + total + " in all.")
+    description = chart.description if chart is not None else None
+    if chart is None:
+        fail("the schedule window has no chart")
+    elif description != expected_description:
+        fail("the chart is described as %r, expected %r" % (chart.description,
+                                                            expected_description))
+
+    cells = 0
+    table = find_role(schedule, pyatspi.ROLE_TABLE)
+    if table is None:
+        fail("the schedule window has no table")
+    else:
+        cells += read_table(table, monthly, "Month", "monthly rows")
+        check_copy(table, schedule_id, monthly)
+        click(schedule, pyatspi.ROLE_RADIO_BUTTON, "Yearly rows")
+        wait_for("the yearly rows", lambda: table.queryTable().nRows == len(yearly), 5)
+        cells += read_table(table, yearly, "Year", "yearly rows")
+        click(schedule, pyatspi.ROLE_RADIO_BUTTON, "Monthly rows")
+        wait_for("the monthly rows again", lambda: table.queryTable().nRows == len(monthly), 5)
+
+    key("Escape", window=schedule_id)
+    wait_for("the schedule window to close", lambda: find_frame(app, SCHEDULE_TITLE) is None)
+
+    print("main window: %d showing controls that take the keyboard, %d named; Tab: %s"
+          % (len(main_controls), main_named, " > ".join(main_stops)))
+    print("schedule window: %d showing controls that take the keyboard, %d named; Tab: %s"
+          % (len(schedule_controls), schedule_named, " > ".join(schedule_stops)))
+    print("table: %d cells read (first and last rows, monthly and yearly) and their column "
+          "headers" % cells)
+    print("chart: %s" % description)
+    if failures:
+        print("%d failure(s)" % len(failures), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
