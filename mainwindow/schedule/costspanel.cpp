@@ -94,7 +94,7 @@ CostsPanel::CostsPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
             results->Add(sectionSizer, 0, wxALL, FromDIP(4));
         }
     }
-    columns->Add(results, 0, wxLEFT, FromDIP(8));
+    columns->Add(results, 0, wxLEFT | wxRIGHT, FromDIP(8));
     pageSizer->Add(columns);
 
     LblProblems = new wxStaticText(this, wxID_ANY, wxEmptyString);
