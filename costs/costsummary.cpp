@@ -1,6 +1,7 @@
 #include "costsummary.h"
 
 #include "apr.h"
+#include "loan.h"
 
 #include <algorithm>
 #include <limits>
@@ -45,6 +46,19 @@ Cents AmountBorrowed(Cents loan, const LoanCosts& costs) {
     }
     const Cents fees = std::clamp<Cents>(costs.feesFinanced, 0, MaxAmountCents);
     return std::min(std::min(loan, MaxAmountCents + 1) + fees, MaxAmountCents + 1);
+}
+
+LoanTerms BorrowedTerms(const LoanTerms& loan, const LoanCosts& costs) {
+    if (costs.feesFinanced <= 0 || loan.principal <= 0 || loan.months < 1) {
+        return loan; // nothing added, or no loan to add it to: the schedule says so
+    }
+    LoanTerms borrowed = loan;
+    borrowed.principal = AmountBorrowed(loan.principal, costs);
+    // ToCents answers not-a-number with 0 and saturates beyond 64 bits of cents; the
+    // schedule then says why it has no rows.
+    borrowed.payment = ToCents(CalcPayment(static_cast<double>(borrowed.principal) / 100.0,
+                                           MonthlyRate(loan.annualRate), loan.months));
+    return borrowed;
 }
 
 CostSummary SummarizeCosts(const CostInputs& typed, const Schedule& actual,

@@ -18,6 +18,12 @@
 // MaxAmountCents + 1 (which BuildSchedule answers as too large) for inputs out of range.
 Cents AmountBorrowed(Cents loan, const LoanCosts& costs);
 
+// The terms of the schedule of the amount borrowed. Without fees added to the loan, the
+// loan's own terms, unchanged. With them, the principal is AmountBorrowed and the payment
+// the level payment that repays it at the same rate over the same months (CalcPayment,
+// to the cent, halves away from zero); BuildSchedule answers inputs it cannot list.
+LoanTerms BorrowedTerms(const LoanTerms& loan, const LoanCosts& costs);
+
 // Mortgage insurance under the US Homeowners Protection Act, as far as amounts decide it.
 struct MortgageInsurance {
     bool charged = false; // a rate above 0, a home price and complete schedules were given

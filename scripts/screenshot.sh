@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png and docs/schedule.png: builds the calculator, runs it on its
-# own virtual X server, waits for the main window and captures it, then opens the
-# Amortization Schedule window (Ctrl+T), types an extra of 200 a month (so that the chart
-# shows both balance lines) and captures that window too.
+# Makes docs/screenshot.png, docs/schedule.png and docs/costs.png: builds the calculator,
+# runs it on its own virtual X server, waits for the main window and captures it, then
+# opens the Amortization Schedule window (Ctrl+T), types an extra of 200 a month (so that
+# the chart shows both balance lines) and captures that window too. Last, it closes the
+# schedule, types a loan of 300,000 over 360 months into the main window, opens the
+# schedule again, turns to its Costs page (Ctrl+PageDown) and types the costs of a home:
+# 2 points, 3,000 of fees at closing, a price of 375,000 with 75,000 down, 3,600 of tax
+# and 1,200 of insurance a year, dues of 50 a month and mortgage insurance of 0.5 %.
 #
 #   scripts/screenshot.sh [build-dir]      (default: build)
 set -euo pipefail
@@ -33,5 +37,30 @@ NO_AT_BRIDGE=1 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
   xdotool type --delay 20 200
   sleep 1
   import -window "$schedule" "$3"
-' screenshot "$build/app/ostrel-loancalc" docs/screenshot.png docs/schedule.png
-echo "wrote docs/screenshot.png and docs/schedule.png"
+
+  xdotool key --clearmodifiers Escape
+  sleep 0.5
+  # The main window'"'"'s Loan Amount and Months fields, clicked where they are.
+  xdotool windowfocus --sync "$window"
+  xdotool mousemove --window "$window" 60 120 click 1 key --clearmodifiers ctrl+a
+  xdotool type --delay 20 300000
+  xdotool mousemove --window "$window" 60 284 click 1 key --clearmodifiers ctrl+a
+  xdotool type --delay 20 360
+  xdotool key --clearmodifiers ctrl+t
+  schedule=$(timeout 20 xdotool search --sync --onlyvisible --name "^Amortization Schedule\$" | head -n 1)
+  sleep 0.5
+  xdotool windowfocus --sync "$schedule"
+  # Ctrl+PageDown turns to the Costs page, whose first field then has the keyboard.
+  xdotool key --clearmodifiers ctrl+Next
+  sleep 0.3
+  first=1
+  for value in 2 3,000 "" 375,000 75,000 3,600 1,200 50 0.5; do
+    [ "$first" = 1 ] || xdotool key --clearmodifiers Tab
+    first=0
+    [ -z "$value" ] || xdotool type --delay 20 "$value"
+  done
+  xdotool mousemove --window "$schedule" 0 0
+  sleep 1
+  import -window "$schedule" "$4"
+' screenshot "$build/app/ostrel-loancalc" docs/screenshot.png docs/schedule.png docs/costs.png
+echo "wrote docs/screenshot.png, docs/schedule.png and docs/costs.png"

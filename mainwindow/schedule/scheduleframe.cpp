@@ -1,6 +1,9 @@
 #include "scheduleframe.h"
 
 #include "accessible.h"
+#include "costinputs.h"
+#include "costshtml.h"
+#include "costspanel.h"
 #include "fieldconvert.h"
 #include "schedulechart.h"
 #include "schedulecsv.h"
@@ -14,6 +17,8 @@
 #include <wx/filedlg.h>
 #include <wx/html/htmprint.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -111,10 +116,16 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     summaryBox->Add(summaryGrid, 0, wxALL, FromDIP(4));
     LblSaving = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, wxEmptyString);
     summaryBox->Add(LblSaving, 0, wxALL | wxEXPAND, FromDIP(4));
-    topSizer->Add(summaryBox, 1, wxALL | wxEXPAND, FromDIP(5));
+    LblBorrowed = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, wxEmptyString);
+    summaryBox->Add(LblBorrowed, 0, wxALL | wxEXPAND, FromDIP(4));
+    topSizer->Add(summaryBox, 0, wxALL | wxEXPAND, FromDIP(5));
 
-    auto* extrasBox = new wxStaticBoxSizer(wxVERTICAL, this, "Extra payments");
-    wxWindow* extrasParent = extrasBox->GetStaticBox();
+    // Pages beside the summary (Ctrl+PageDown and Ctrl+PageUp turn them): the extra
+    // payments and the costs.
+    Pages = new wxNotebook(this, wxID_ANY);
+    auto* extrasPage = new wxPanel(Pages);
+    auto* extrasBox = new wxBoxSizer(wxVERTICAL);
+    wxWindow* extrasParent = extrasPage;
     auto* extrasGrid = new wxFlexGridSizer(0, 2, FromDIP(4), FromDIP(8));
     // Each field after its label; a screen reader reads the label's text as its name.
     const auto addField = [&](const char* labelText, wxWindowID id, const wxString& value) {
@@ -132,13 +143,15 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     extrasBox->Add(extrasGrid, 0, wxALL, FromDIP(4));
     LblExtrasNote = new wxStaticText(extrasParent, wxID_ANY, wxEmptyString);
     extrasBox->Add(LblExtrasNote, 1, wxALL | wxEXPAND, FromDIP(4));
-    topSizer->Add(extrasBox, 1, wxALL | wxEXPAND, FromDIP(5));
+    extrasPage->SetSizer(extrasBox);
+    Pages->AddPage(extrasPage, "Extra payments");
+    Costs = new CostsPanel(Pages);
+    Pages->AddPage(Costs, "Costs");
+    topSizer->Add(Pages, 1, wxALL | wxEXPAND, FromDIP(5));
     mainSizer->Add(topSizer, 0, wxEXPAND);
     // Each box is named by its own title (the toolkit would give a title to whatever
     // control follows the box).
-    for (wxStaticBoxSizer* box : {summaryBox, extrasBox}) {
-        SetAccessibleLabel(*box->GetStaticBox(), *box->GetStaticBox());
-    }
+    SetAccessibleLabel(*summaryBox->GetStaticBox(), *summaryBox->GetStaticBox());
 
     Chart = new ScheduleChart(this);
     Chart->SetMinSize(FromDIP(wxSize(300, 200)));
@@ -188,6 +201,7 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     for (const int id : {ID_TXT_EXTRA_MONTHLY, ID_TXT_ONE_OFF, ID_TXT_ONE_OFF_MONTH}) {
         Bind(wxEVT_TEXT, &ScheduleFrame::OnExtrasChanged, this, id);
     }
+    Costs->SetOnEdited([this] { OnCostsChanged(); });
     Bind(wxEVT_RADIOBUTTON, &ScheduleFrame::OnRowsChanged, this, ID_RB_MONTHLY, ID_RB_YEARLY);
     Table->Bind(wxEVT_KEY_DOWN, &ScheduleFrame::OnTableKey, this);
     // The buttons, and the keys of the accelerator table (menu events of the same ids).
@@ -204,7 +218,19 @@ ScheduleFrame::~ScheduleFrame() = default;
 
 void ScheduleFrame::SetTerms(const LoanTerms& terms) {
     terms_ = terms;
-    plain_ = BuildSchedule(terms_);
+    Recalculate();
+}
+
+void ScheduleFrame::SetOnChanged(std::function<void()> onChanged) {
+    onChanged_ = std::move(onChanged);
+}
+
+CostEntries ScheduleFrame::GetCostEntries() const {
+    return Costs->GetEntries();
+}
+
+void ScheduleFrame::SetCostEntries(const CostEntries& entries) {
+    Costs->SetEntries(entries);
     Recalculate();
 }
 
@@ -213,7 +239,9 @@ void ScheduleFrame::SetSavePathChooser(SavePathChooser chooser) {
 }
 
 wxString ScheduleFrame::DocumentHtml() const {
-    return wxString::FromUTF8(ScheduleHtml(schedule_, LblSaving->GetLabel().utf8_string()));
+    const std::string costs =
+        AnyCostEntered(Costs->GetEntries()) ? CostsHtml(costs_, schedule_) : std::string();
+    return wxString::FromUTF8(ScheduleHtml(schedule_, LblSaving->GetLabel().utf8_string(), costs));
 }
 
 void ScheduleFrame::CopySelectedRows() {
@@ -232,11 +260,11 @@ Extras ScheduleFrame::ReadExtras(wxString& note) const {
     if (!ReadAmount(TxtExtraMonthly->GetValue(), amount)) {
         note += "Extra each month is not an amount of 0 or more: counted as 0. ";
     }
-    extras.everyMonth = ExtraCents(amount, terms_.principal);
+    extras.everyMonth = ExtraCents(amount, plain_.terms.principal);
     if (!ReadAmount(TxtOneOff->GetValue(), amount)) {
         note += "The one-off extra payment is not an amount of 0 or more: counted as 0. ";
     }
-    extras.oneOff = ExtraCents(amount, terms_.principal);
+    extras.oneOff = ExtraCents(amount, plain_.terms.principal);
     extras.oneOffMonth = MonthsFromText(TxtOneOffMonth->GetValue());
     if (extras.oneOff > 0 && extras.oneOffMonth < 1) {
         note += "The one-off extra payment needs a month of 1 or more: counted as 0. ";
@@ -246,10 +274,22 @@ Extras ScheduleFrame::ReadExtras(wxString& note) const {
 }
 
 void ScheduleFrame::Recalculate() {
+    // The costs, a bad field counting as none. The schedule is of the amount borrowed:
+    // with fees added to the loan, its payment is re-solved for the larger amount.
+    const CostReading reading = ReadCostEntries(Costs->GetEntries());
+    CostInputs costInputs = reading.inputs;
+    std::vector<CostProblem> costProblems = reading.problems;
+    plain_ = BuildSchedule(BorrowedTerms(terms_, costInputs.loan));
+    if (plain_.status != ScheduleStatus::Ok) {
+        costProblems.push_back({CostField::FeesFinanced, FeesLeftOutText(plain_.status)});
+        costInputs.loan.feesFinanced = 0;
+        plain_ = BuildSchedule(terms_);
+    }
+
     wxString note;
     const Extras extras = ReadExtras(note);
     const bool anyExtra = extras.everyMonth > 0 || extras.oneOff > 0;
-    schedule_ = anyExtra ? BuildSchedule(terms_, extras) : plain_;
+    schedule_ = anyExtra ? BuildSchedule(plain_.terms, extras) : plain_;
     if (schedule_.status != ScheduleStatus::Ok) {
         note += wxString::FromUTF8(ScheduleStatusText(schedule_.status)) + " ";
         schedule_ = plain_;
@@ -268,6 +308,12 @@ void ScheduleFrame::Recalculate() {
     LblSaving->SetLabel(wxString::FromUTF8(ExtrasSavingText(schedule_, plain_)));
     LblExtrasNote->SetLabel(note);
     LblExtrasNote->Wrap(FromDIP(300));
+
+    costs_ = SummarizeCosts(costInputs, schedule_, plain_);
+    costs_.problems.insert(costs_.problems.begin(), costProblems.begin(), costProblems.end());
+    Costs->ShowSummary(costs_, schedule_);
+    LblBorrowed->SetLabel(wxString::FromUTF8(BorrowedText(costs_)));
+    LblBorrowed->Wrap(FromDIP(300));
 
     ShowTable();
 
@@ -305,6 +351,16 @@ wxHtmlEasyPrinting& ScheduleFrame::Printing() {
 
 void ScheduleFrame::OnExtrasChanged(wxCommandEvent&) {
     Recalculate();
+    if (onChanged_) {
+        onChanged_();
+    }
+}
+
+void ScheduleFrame::OnCostsChanged() {
+    Recalculate();
+    if (onChanged_) {
+        onChanged_();
+    }
 }
 
 void ScheduleFrame::OnRowsChanged(wxCommandEvent&) {

@@ -1,8 +1,11 @@
-// The Amortization Schedule window: a summary of the loan, extra payment fields, the
-// schedule as a table (monthly or yearly rows) and as a chart, CSV export and printing.
-// A non-modal frame; the main window opens it, owns it and updates it.
+// The Amortization Schedule window: a summary of the loan, pages of extra payment fields
+// and of the loan's costs, the schedule as a table (monthly or yearly rows) and as a
+// chart, CSV export and printing. A non-modal frame; the main window opens it, owns it and
+// updates it.
 #pragma once
 
+#include "costsummary.h"
+#include "loandocument.h"
 #include "schedule.h"
 
 #include <wx/frame.h>
@@ -12,12 +15,14 @@
 #include <memory>
 #include <vector>
 
+class CostsPanel;
 class ScheduleChart;
 class ScheduleTable;
 class wxButton;
 class wxCommandEvent;
 class wxHtmlEasyPrinting;
 class wxKeyEvent;
+class wxNotebook;
 class wxRadioButton;
 class wxStaticText;
 class wxTextCtrl;
@@ -31,16 +36,27 @@ public:
     ScheduleFrame(wxWindow* parent, const LoanTerms& terms);
     ~ScheduleFrame() override;
 
-    // Shows another loan: summary, table and chart follow; the extras typed stay.
+    // Shows another loan: summary, table and chart follow; the extras and costs typed stay.
     void SetTerms(const LoanTerms& terms);
+
+    // Called whenever the person changes what a loan file keeps: the extras' and the
+    // costs' fields. Not called for changes made through this class's own functions.
+    void SetOnChanged(std::function<void()> onChanged);
+
+    // The costs' fields as typed; setting them recalculates without calling the hook.
+    CostEntries GetCostEntries() const;
+    void SetCostEntries(const CostEntries& entries);
 
     // Replaces the save dialog (tests do). By default a wxFileDialog that asks before
     // overwriting a file.
     void SetSavePathChooser(SavePathChooser chooser);
 
-    // The schedule shown (extras included) and the same loan without extras.
+    // The schedule shown (extras included) and the same loan without extras, both of the
+    // amount borrowed (the loan plus the fees added to it).
     const Schedule& GetSchedule() const { return schedule_; }
     const Schedule& GetPlainSchedule() const { return plain_; }
+    // What the loan costs, as the Costs page shows it (every problem included).
+    const CostSummary& GetCostSummary() const { return costs_; }
 
     // The printed document of what the window shows.
     wxString DocumentHtml() const;
@@ -51,10 +67,13 @@ public:
     // Controls. The frame owns them (they are its children); these only refer to them.
     std::vector<wxStaticText*> SummaryValues; // in the order of ScheduleSummaryLines
     wxStaticText* LblSaving = nullptr;
+    wxStaticText* LblBorrowed = nullptr; // what fees added to the loan do; empty without
+    wxNotebook* Pages = nullptr;         // Extra payments, Costs
     wxTextCtrl* TxtExtraMonthly = nullptr;
     wxTextCtrl* TxtOneOff = nullptr;
     wxTextCtrl* TxtOneOffMonth = nullptr;
     wxStaticText* LblExtrasNote = nullptr;
+    CostsPanel* Costs = nullptr;
     wxRadioButton* RbMonthly = nullptr;
     wxRadioButton* RbYearly = nullptr;
     ScheduleTable* Table = nullptr;
@@ -71,6 +90,7 @@ private:
     wxHtmlEasyPrinting& Printing();
 
     void OnExtrasChanged(wxCommandEvent& event);
+    void OnCostsChanged();
     void OnRowsChanged(wxCommandEvent& event);
     void OnTableKey(wxKeyEvent& event);
     void OnExport(wxCommandEvent& event);
@@ -81,6 +101,8 @@ private:
     LoanTerms terms_;
     Schedule plain_;
     Schedule schedule_;
+    CostSummary costs_;
+    std::function<void()> onChanged_;
     SavePathChooser choosePath_;
     std::unique_ptr<wxHtmlEasyPrinting> printing_; // made when first needed
 };

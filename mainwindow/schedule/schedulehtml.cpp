@@ -138,7 +138,8 @@ std::string ScheduleRowsText(const std::vector<ScheduleRow>& rows, const std::ve
     return text;
 }
 
-std::string ScheduleHtml(const Schedule& schedule, const std::string& savingText) {
+std::string ScheduleHtml(const Schedule& schedule, const std::string& savingText,
+                         const std::string& sectionsHtml) {
     std::string html = "<html><body>\n<h2>Amortization Schedule</h2>\n<table cellpadding=\"2\">\n";
     for (const SummaryLine& line : ScheduleSummaryLines(schedule)) {
         html += "<tr><td>" + line.label + "</td><td align=\"right\">" + line.value + "</td></tr>\n";
@@ -147,6 +148,7 @@ std::string ScheduleHtml(const Schedule& schedule, const std::string& savingText
     if (!savingText.empty()) {
         html += "<p>" + savingText + "</p>\n";
     }
+    html += sectionsHtml;
     html += "<h3>Yearly schedule</h3>\n";
     AppendTable(html, YearlyRows(schedule.rows), true);
     html += "<h3>Monthly schedule</h3>\n";

@@ -45,5 +45,6 @@ std::string ScheduleRowsText(const std::vector<ScheduleRow>& rows, const std::ve
                              bool yearly);
 
 // The printed document: a heading, the summary, the saving sentence when not empty, the
-// yearly table, then the monthly table.
-std::string ScheduleHtml(const Schedule& schedule, const std::string& savingText);
+// sections given (HTML, as they are), the yearly table, then the monthly table.
+std::string ScheduleHtml(const Schedule& schedule, const std::string& savingText,
+                         const std::string& sectionsHtml = {});

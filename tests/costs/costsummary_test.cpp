@@ -352,4 +352,63 @@ TEST(AmountBorrowed, IsTheLoanPlusFinancedFeesWithinTheLimits) {
     EXPECT_EQ(0, AmountBorrowed(0, {0.0, 0, 300000})); // no loan: the schedule says so
 }
 
+struct BorrowedCase {
+    const char* name;
+    LoanTerms loan;
+    Cents feesFinanced;
+    LoanTerms expected;
+};
+
+void PrintTo(const BorrowedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BorrowedTermsOf : public ::testing::TestWithParam<BorrowedCase> {};
+
+TEST_P(BorrowedTermsOf, ALoanWithFinancedFees) {
+    const BorrowedCase& c = GetParam();
+    const LoanTerms terms = BorrowedTerms(c.loan, {1.0, 50000, c.feesFinanced});
+    EXPECT_EQ(c.expected.principal, terms.principal);
+    EXPECT_EQ(c.expected.annualRate, terms.annualRate);
+    EXPECT_EQ(c.expected.payment, terms.payment);
+    EXPECT_EQ(c.expected.months, terms.months);
+}
+
+// The payments with fees are level_payment_cents(borrowed, rate, months) of
+// apr_reference.py (60-digit decimals, halves away from zero).
+INSTANTIATE_TEST_SUITE_P(
+    Fees, BorrowedTermsOf,
+    ::testing::Values(
+        BorrowedCase{
+            "Added", {20000000, 0.065, 126414, 360}, 300000, {20300000, 0.065, 128310, 360}},
+        BorrowedCase{"AddedAtSixPercent",
+                     {30000000, 0.06, 179865, 360},
+                     300000,
+                     {30300000, 0.06, 181664, 360}},
+        BorrowedCase{"AddedWithoutInterest",
+                     {12000000, 0.0, 1000000, 12},
+                     100000,
+                     {12100000, 0.0, 1008333, 12}},
+        // A payment typed in the Principal case is re-solved for the larger amount too.
+        BorrowedCase{"AddedToAPrincipalCaseLoan",
+                     {10345112, 0.06, 200000, 60},
+                     50000,
+                     {10395112, 0.06, 200967, 60}},
+        // Without fees added the loan's own terms stay, even a payment that is not level.
+        BorrowedCase{"None", {10000000, 0.06, 250000, 60}, 0, {10000000, 0.06, 250000, 60}},
+        BorrowedCase{"Negative", {10000000, 0.06, 250000, 60}, -5, {10000000, 0.06, 250000, 60}},
+        BorrowedCase{"NoMonths", {10000000, 0.06, 250000, 0}, 300000, {10000000, 0.06, 250000, 0}}),
+    [](const ::testing::TestParamInfo<BorrowedCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(BorrowedTerms, BeyondWholeCentsTheScheduleSaysWhy) {
+    const LoanTerms terms = BorrowedTerms({MaxAmountCents, 0.06, 1, 360}, {0.0, 0, 100});
+    EXPECT_EQ(MaxAmountCents + 1, terms.principal);
+    EXPECT_EQ(ScheduleStatus::TooLarge, BuildSchedule(terms).status);
+    // A rate of -100 % a month has no level payment: no schedule, never a made-up one.
+    const LoanTerms none = BorrowedTerms({10000000, -12.0, 250000, 60}, {0.0, 0, 100});
+    EXPECT_NE(ScheduleStatus::Ok, BuildSchedule(none).status);
+}
+
 } // namespace

@@ -1,0 +1,61 @@
+// The schedule window's texts about what the loan really costs, built without any window:
+// the lines of the Costs page, when a payment falls, the sentence on fees added to the
+// loan, the help on the two APRs and the printed section. Amounts are written with a
+// period as the decimal point and no thousands separators, whatever the process's locale.
+#pragma once
+
+#include "costsummary.h"
+#include "schedule.h"
+
+#include <string>
+#include <vector>
+
+struct CostEntries; // loandocument.h: the texts as typed
+
+struct CostLine {
+    std::string label;
+    std::string value;
+    bool apr = false; // one of the two APRs, which AprHelpText explains
+};
+
+struct CostSection {
+    std::string title;
+    std::vector<CostLine> lines;
+};
+
+// Whether any of the costs' fields holds more than white space.
+bool AnyCostEntered(const CostEntries& entries);
+
+// When a payment falls, counted from closing: "payment 97 (8 years 1 month)", and its
+// date when the schedule's row has one: "payment 97 (8 years 1 month), 2034-03-01".
+// Payment 0 is "closing". Every text that names a payment's month comes from here.
+std::string PaymentMonthText(const Schedule& schedule, int payment);
+
+// The summary in three sections, always the same lines in the same order, a figure that
+// does not exist reading "none":
+//  - The loan: Amount borrowed, Amount financed, Finance charge, Cash at closing,
+//    APR (US, Regulation Z), Effective rate (EU), Loan-to-value;
+//  - Each month: Principal and interest, Property tax, Home insurance, Association dues,
+//    Mortgage insurance, Total a month;
+//  - Mortgage insurance: Cancel on request, Ends by itself, Paid in all.
+// `actual` is the schedule the summary was made from (for the payments' months).
+std::vector<CostSection> CostSections(const CostSummary& summary, const Schedule& actual);
+
+// What fees added to the loan do to the schedule: "The loan amount includes 3000.00 of
+// fees added to the loan; the payment repays it all at the same rate over the same
+// months." Empty without such fees.
+std::string BorrowedText(const CostSummary& summary);
+
+// Why fees added to the loan count as none: the schedule of the amount borrowed has
+// this status (not Ok) where the loan's own has rows.
+std::string FeesLeftOutText(ScheduleStatus status);
+
+// The summary's problems, one sentence a line (lines end in "\n"); empty without any.
+std::string CostProblemsText(const CostSummary& summary);
+
+// How the two APRs are defined, with the tolerance the US rule allows a lender.
+std::string AprHelpText();
+
+// The printed section: a heading, the sentence on fees added to the loan, the three
+// sections as tables, then the problems.
+std::string CostsHtml(const CostSummary& summary, const Schedule& actual);

@@ -1,0 +1,147 @@
+#include "costspanel.h"
+
+#include "costshtml.h"
+
+#include <wx/font.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <utility>
+
+namespace {
+
+// The fields: label, and the entry each one keeps.
+struct Field {
+    const char* label;
+    std::string CostEntries::*entry;
+    wxTextCtrl* CostsPanel::*control;
+};
+
+const Field Fields[] = {
+    {"Points (% of loan)", &CostEntries::pointsPercent, &CostsPanel::TxtPoints},
+    {"Fees paid at closing", &CostEntries::feesAtClosing, &CostsPanel::TxtFeesAtClosing},
+    {"Fees added to the loan", &CostEntries::feesFinanced, &CostsPanel::TxtFeesFinanced},
+    {"Home price", &CostEntries::homePrice, &CostsPanel::TxtHomePrice},
+    {"Down payment", &CostEntries::downPayment, &CostsPanel::TxtDownPayment},
+    {"Property tax a year", &CostEntries::propertyTaxYear, &CostsPanel::TxtPropertyTax},
+    {"Home insurance a year", &CostEntries::insuranceYear, &CostsPanel::TxtInsurance},
+    {"Association dues a month", &CostEntries::duesMonth, &CostsPanel::TxtDues},
+    {"Mortgage insurance (% a year)", &CostEntries::pmiPercentYear,
+     &CostsPanel::TxtMortgageInsurance},
+};
+
+// Values as wide as the page makes room for: an amount, and a payment's month.
+const char* const WideAmount = "9999999999.99";
+const char* const WideMonth = "after payment 999 (99 years 11 months)";
+
+// Wide enough for the longest sentence of a line to wrap in a readable measure.
+constexpr int NoteWidth = 560;
+
+} // namespace
+
+CostsPanel::CostsPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
+    auto* pageSizer = new wxBoxSizer(wxVERTICAL);
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+
+    // Each label is created right before its field, so that the toolkit names the field
+    // by it for screen readers; creation order is also the Tab order.
+    auto* fieldGrid = new wxFlexGridSizer(0, 2, FromDIP(2), FromDIP(8));
+    for (const Field& field : Fields) {
+        fieldGrid->Add(new wxStaticText(this, wxID_ANY, field.label), 0, wxALIGN_CENTER_VERTICAL);
+        wxTextCtrl* control = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                             FromDIP(wxSize(110, -1)));
+        this->*field.control = control;
+        fieldGrid->Add(control);
+    }
+    columns->Add(fieldGrid, 0, wxALL, FromDIP(4));
+
+    // The results: a title and its lines for each section, the loan's and the month's side
+    // by side, mortgage insurance below them. The APR lines explain themselves.
+    const wxString aprHelp = wxString::FromUTF8(AprHelpText());
+    auto* results = new wxBoxSizer(wxVERTICAL);
+    auto* sideBySide = new wxBoxSizer(wxHORIZONTAL);
+    results->Add(sideBySide);
+    const std::vector<CostSection> sections = CostSections(CostSummary{}, Schedule{});
+    for (size_t index = 0; index < sections.size(); ++index) {
+        const CostSection& section = sections[index];
+        auto* sectionSizer = new wxBoxSizer(wxVERTICAL);
+        auto* title = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(section.title));
+        title->SetFont(title->GetFont().Bold());
+        sectionSizer->Add(title, 0, wxBOTTOM, FromDIP(2));
+        auto* grid = new wxFlexGridSizer(0, 2, FromDIP(2), FromDIP(12));
+        for (const CostLine& line : section.lines) {
+            auto* label = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(line.label));
+            // Amounts and rates to the right, as in the summary; months as text. Room for a
+            // long value from the start: the page is sized before it shows one.
+            const bool amounts = index < 2;
+            auto* value =
+                new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                 amounts ? wxALIGN_RIGHT | wxST_NO_AUTORESIZE : 0);
+            value->SetMinSize(wxSize(value->GetTextExtent(amounts ? WideAmount : WideMonth).x, -1));
+            if (line.apr) {
+                label->SetToolTip(aprHelp);
+                value->SetToolTip(aprHelp);
+            }
+            grid->Add(label);
+            grid->Add(value, 0, wxEXPAND);
+            Values.push_back(value);
+        }
+        sectionSizer->Add(grid);
+        if (index < 2) {
+            sideBySide->Add(sectionSizer, 0, wxALL, FromDIP(4));
+        } else {
+            results->Add(sectionSizer, 0, wxALL, FromDIP(4));
+        }
+    }
+    columns->Add(results, 0, wxLEFT | wxRIGHT, FromDIP(8));
+    pageSizer->Add(columns);
+
+    LblProblems = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    pageSizer->Add(LblProblems, 0, wxALL | wxEXPAND, FromDIP(4));
+    SetSizer(pageSizer);
+
+    for (const Field& field : Fields) {
+        (this->*field.control)->Bind(wxEVT_TEXT, &CostsPanel::OnText, this);
+    }
+}
+
+CostEntries CostsPanel::GetEntries() const {
+    CostEntries entries;
+    for (const Field& field : Fields) {
+        entries.*field.entry = (this->*field.control)->GetValue().utf8_string();
+    }
+    return entries;
+}
+
+void CostsPanel::SetEntries(const CostEntries& entries) {
+    for (const Field& field : Fields) {
+        (this->*field.control)->ChangeValue(wxString::FromUTF8(entries.*field.entry));
+    }
+}
+
+void CostsPanel::SetOnEdited(std::function<void()> onEdited) {
+    onEdited_ = std::move(onEdited);
+}
+
+void CostsPanel::ShowSummary(const CostSummary& summary, const Schedule& actual) {
+    size_t at = 0;
+    for (const CostSection& section : CostSections(summary, actual)) {
+        for (const CostLine& line : section.lines) {
+            if (at < Values.size()) {
+                Values[at++]->SetLabel(wxString::FromUTF8(line.value));
+            }
+        }
+    }
+    wxString problems = wxString::FromUTF8(CostProblemsText(summary));
+    problems.Trim();
+    LblProblems->SetLabel(problems);
+    LblProblems->Wrap(FromDIP(NoteWidth));
+    Layout();
+}
+
+void CostsPanel::OnText(wxCommandEvent&) {
+    if (onEdited_) {
+        onEdited_();
+    }
+}

@@ -1,0 +1,54 @@
+// The Costs page of the schedule window: the fields of the loan's and the home's costs
+// and what they come to (amounts, both APRs, the monthly cost of the home, mortgage
+// insurance), with every problem in words. It reads and shows; the schedule window
+// computes (ReadCostEntries, SummarizeCosts) and hands it the summary.
+#pragma once
+
+#include "costsummary.h"
+#include "loandocument.h"
+#include "schedule.h"
+
+#include <wx/panel.h>
+
+#include <functional>
+#include <vector>
+
+class wxCommandEvent;
+class wxStaticText;
+class wxTextCtrl;
+
+class CostsPanel : public wxPanel {
+public:
+    explicit CostsPanel(wxWindow* parent);
+
+    // The fields' texts as typed.
+    CostEntries GetEntries() const;
+    // Fills the fields without telling anyone (no edit callback).
+    void SetEntries(const CostEntries& entries);
+
+    // Called after the person changes a field.
+    void SetOnEdited(std::function<void()> onEdited);
+
+    // Shows the summary of the costs; `actual` is the schedule it was made from.
+    void ShowSummary(const CostSummary& summary, const Schedule& actual);
+
+    // Controls. The panel owns them (they are its children); these only refer to them.
+    // Fields, in the order of the page (and of the Tab key).
+    wxTextCtrl* TxtPoints = nullptr;
+    wxTextCtrl* TxtFeesAtClosing = nullptr;
+    wxTextCtrl* TxtFeesFinanced = nullptr;
+    wxTextCtrl* TxtHomePrice = nullptr;
+    wxTextCtrl* TxtDownPayment = nullptr;
+    wxTextCtrl* TxtPropertyTax = nullptr;
+    wxTextCtrl* TxtInsurance = nullptr;
+    wxTextCtrl* TxtDues = nullptr;
+    wxTextCtrl* TxtMortgageInsurance = nullptr;
+    // Values in the order of CostSections, section after section, line after line.
+    std::vector<wxStaticText*> Values;
+    wxStaticText* LblProblems = nullptr; // one sentence a line; empty without problems
+
+private:
+    void OnText(wxCommandEvent& event);
+
+    std::function<void()> onEdited_;
+};

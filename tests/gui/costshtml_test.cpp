@@ -1,0 +1,177 @@
+// The texts of the schedule window's Costs page and of its printed section, without a
+// window: when a payment falls, the summary's lines, the sentences and the HTML.
+//
+// Figures of whole loans come from tests/costs/apr_reference.py (exact fractions and
+// 60-digit decimals); the command is given with each.
+#include "costshtml.h"
+#include "loandocument.h"
+#include "schedulehtml.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono;
+
+// The value of the line with this label; fails the test when there is none.
+std::string ValueOf(const std::vector<CostSection>& sections, const std::string& label) {
+    for (const CostSection& section : sections) {
+        for (const CostLine& line : section.lines) {
+            if (line.label == label) {
+                return line.value;
+            }
+        }
+    }
+    ADD_FAILURE() << "no line " << label;
+    return {};
+}
+
+TEST(PaymentMonthText, CountsFromClosingAndAddsTheDateOfADatedRow) {
+    Schedule schedule = BuildSchedule({30000000, 0.06, 179865, 360});
+    ASSERT_EQ(schedule.rows.size(), 360u);
+    EXPECT_EQ(PaymentMonthText(schedule, 0), "closing");
+    EXPECT_EQ(PaymentMonthText(schedule, 1), "payment 1 (0 years 1 month)");
+    // 97 = 8 * 12 + 1.
+    EXPECT_EQ(PaymentMonthText(schedule, 97), "payment 97 (8 years 1 month)");
+    EXPECT_EQ(PaymentMonthText(schedule, 360), "payment 360 (30 years 0 months)");
+    // Beyond the rows (no date to give) it still counts.
+    EXPECT_EQ(PaymentMonthText(schedule, 361), "payment 361 (30 years 1 month)");
+    schedule.rows[96].date = year{2034} / March / 1;
+    EXPECT_EQ(PaymentMonthText(schedule, 97), "payment 97 (8 years 1 month), 2034-03-01");
+}
+
+TEST(CostSections, OfALoanWithPointsFeesAndAHome) {
+    // apr_reference.py loan 30000000 0.06 360 --points 2 --closing 300000 --price 37500000
+    //   --pmi 0.5 --tax 360000 --insurance 120000 --dues 5000
+    const Schedule schedule = BuildSchedule({30000000, 0.06, 179865, 360});
+    const CostInputs inputs = {{2.0, 300000, 0}, {37500000, 7500000, 360000, 120000, 5000, 0.5}};
+    const std::vector<CostSection> sections =
+        CostSections(SummarizeCosts(inputs, schedule), schedule);
+    ASSERT_EQ(sections.size(), 3u);
+    EXPECT_EQ(sections[0].title, "The loan");
+    EXPECT_EQ(sections[1].title, "Each month");
+    EXPECT_EQ(sections[2].title, "Mortgage insurance");
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Amount borrowed", "300000.00"},
+        {"Amount financed", "291000.00"},
+        {"Finance charge", "356515.44"},
+        {"Cash at closing", "84000.00"}, // 75,000 down, 6,000 of points, 3,000 of fees
+        {"APR (US, Regulation Z)", "6.287 %"},
+        {"Effective rate (EU)", "6.471 %"},
+        {"Loan-to-value", "80.00 %"},
+        {"Principal and interest", "1798.65"},
+        {"Property tax", "300.00"},
+        {"Home insurance", "100.00"},
+        {"Association dues", "50.00"},
+        {"Mortgage insurance", "125.00"},
+        {"Total a month", "2373.65"},
+        {"Cancel on request", "after closing"},
+        {"Ends by itself", "after payment 24 (2 years 0 months)"},
+        {"Paid in all", "3000.00 (24 payments)"},
+    };
+    size_t count = 0;
+    for (const CostSection& section : sections) {
+        for (const CostLine& line : section.lines) {
+            ASSERT_LT(count, expected.size());
+            EXPECT_EQ(line.label, expected[count].first);
+            EXPECT_EQ(line.value, expected[count].second) << line.label;
+            // Only the two APR lines carry the help on the conventions.
+            EXPECT_EQ(line.apr, line.label == "APR (US, Regulation Z)" ||
+                                    line.label == "Effective rate (EU)");
+            ++count;
+        }
+    }
+    EXPECT_EQ(count, expected.size());
+}
+
+TEST(CostSections, WhatDoesNotExistReadsNone) {
+    // No costs: the note rate, and its monthly compounding (1.005^12 - 1 = 6.1678 %).
+    const Schedule schedule = BuildSchedule({30000000, 0.06, 179865, 360});
+    const std::vector<CostSection> plain = CostSections(SummarizeCosts({}, schedule), schedule);
+    EXPECT_EQ(ValueOf(plain, "APR (US, Regulation Z)"), "6.000 %");
+    EXPECT_EQ(ValueOf(plain, "Effective rate (EU)"), "6.168 %");
+    EXPECT_EQ(ValueOf(plain, "Loan-to-value"), "none");
+    EXPECT_EQ(ValueOf(plain, "Cancel on request"), "none");
+    EXPECT_EQ(ValueOf(plain, "Ends by itself"), "none");
+    EXPECT_EQ(ValueOf(plain, "Paid in all"), "none");
+    EXPECT_EQ(ValueOf(plain, "Total a month"), "1798.65");
+
+    // Fees that take the whole loan leave no APR.
+    const CostSummary none = SummarizeCosts({{0.0, 30000000, 0}, {}}, schedule);
+    const std::vector<CostSection> sections = CostSections(none, schedule);
+    EXPECT_EQ(ValueOf(sections, "APR (US, Regulation Z)"), "none");
+    EXPECT_EQ(ValueOf(sections, "Effective rate (EU)"), "none");
+    EXPECT_EQ(CostProblemsText(none),
+              "The points and fees take up the whole loan, so there is no APR.\n");
+}
+
+TEST(BorrowedText, SaysWhatTheFeesAddedToTheLoanDo) {
+    // apr_reference.py loan 30000000 0.06 360 --financed 300000: 1816.64 a month.
+    const Schedule borrowed = BuildSchedule({30300000, 0.06, 181664, 360});
+    EXPECT_EQ(BorrowedText(SummarizeCosts({{0.0, 0, 300000}, {}}, borrowed)),
+              "The loan amount includes 3000.00 of fees added to the loan; the payment repays "
+              "it all at the same rate over the same months.");
+    const Schedule plain = BuildSchedule({30000000, 0.06, 179865, 360});
+    EXPECT_EQ(BorrowedText(SummarizeCosts({{2.0, 300000, 0}, {}}, plain)), "");
+}
+
+TEST(FeesLeftOutText, GivesTheScheduleReason) {
+    EXPECT_EQ(FeesLeftOutText(ScheduleStatus::NeverRepaid),
+              "The fees added to the loan count as none: with them, the monthly payment does "
+              "not cover the interest, so it never repays the loan.");
+}
+
+TEST(AnyCostEntered, IsAnyFieldWithMoreThanWhiteSpace) {
+    CostEntries entries;
+    EXPECT_FALSE(AnyCostEntered(entries));
+    entries.pointsPercent = " \t";
+    EXPECT_FALSE(AnyCostEntered(entries));
+    for (std::string CostEntries::*field :
+         {&CostEntries::pointsPercent, &CostEntries::feesAtClosing, &CostEntries::feesFinanced,
+          &CostEntries::homePrice, &CostEntries::downPayment, &CostEntries::propertyTaxYear,
+          &CostEntries::insuranceYear, &CostEntries::duesMonth, &CostEntries::pmiPercentYear}) {
+        CostEntries one;
+        one.*field = "abc"; // bad input is input: its sentence is printed
+        EXPECT_TRUE(AnyCostEntered(one));
+    }
+}
+
+TEST(CostsHtml, CarriesTheSectionsTheSentencesAndEscapesThem) {
+    const Schedule schedule = BuildSchedule({30300000, 0.06, 181664, 360});
+    CostSummary summary = SummarizeCosts({{0.0, 0, 300000}, {}}, schedule);
+    summary.problems.push_back({CostField::Points, "The points <b> & \"more\"."});
+    const std::string html = CostsHtml(summary, schedule);
+    EXPECT_EQ(html.rfind("<h3>Costs of the loan</h3>\n<p>The loan amount includes 3000.00", 0), 0u)
+        << html;
+    for (const char* title :
+         {"<h4>The loan</h4>", "<h4>Each month</h4>", "<h4>Mortgage insurance</h4>"}) {
+        EXPECT_NE(html.find(title), std::string::npos) << title;
+    }
+    // apr_reference.py loan 30000000 0.06 360 --financed 300000: 6.093 %.
+    EXPECT_NE(html.find("<tr><td>APR (US, Regulation Z)</td><td align=\"right\">6.093 %</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<p>The points &lt;b&gt; &amp; &quot;more&quot;.</p>"), std::string::npos);
+}
+
+TEST(ScheduleHtml, PutsTheSectionsGivenBetweenTheSummaryAndTheTables) {
+    const Schedule schedule = BuildSchedule({10000000, 0.06, 193328, 60});
+    const std::string without = ScheduleHtml(schedule, "");
+    const std::string with = ScheduleHtml(schedule, "", "<h3>Costs</h3>\n");
+    const size_t tables = without.find("<h3>Yearly schedule</h3>");
+    ASSERT_NE(tables, std::string::npos);
+    EXPECT_EQ(with, without.substr(0, tables) + "<h3>Costs</h3>\n" + without.substr(tables));
+}
+
+TEST(AprHelpText, NamesBothConventionsAndQuotesTheUsTolerance) {
+    const std::string help = AprHelpText();
+    for (const char* part : {"Regulation Z", "appendix J", "2008/48/EC", "2014/17/EU",
+                             "\"not more than 1/8 of 1 percentage point above or below\""}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    }
+}
+
+} // namespace
