@@ -40,7 +40,7 @@ NO_AT_BRIDGE=1 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
 
   xdotool key --clearmodifiers Escape
   sleep 0.5
-  # The main window'"'"'s Loan Amount and Months fields, clicked where they are.
+  # The Loan Amount and Months fields of the main window, clicked where they are.
   xdotool windowfocus --sync "$window"
   xdotool mousemove --window "$window" 60 120 click 1 key --clearmodifiers ctrl+a
   xdotool type --delay 20 300000

@@ -35,7 +35,7 @@ const Field Fields[] = {
 const char* const WideAmount = "9999999999.99";
 const char* const WideMonth = "after payment 999 (99 years 11 months)";
 
-// Wide enough for the longest sentence of a line to wrap in a readable measure.
+// The problems wrap at this width, a readable measure within the page.
 constexpr int NoteWidth = 560;
 
 } // namespace

@@ -201,7 +201,7 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     for (const int id : {ID_TXT_EXTRA_MONTHLY, ID_TXT_ONE_OFF, ID_TXT_ONE_OFF_MONTH}) {
         Bind(wxEVT_TEXT, &ScheduleFrame::OnExtrasChanged, this, id);
     }
-    Costs->SetOnEdited([this] { OnCostsChanged(); });
+    Costs->SetOnEdited([this] { OnEdited(); });
     Bind(wxEVT_RADIOBUTTON, &ScheduleFrame::OnRowsChanged, this, ID_RB_MONTHLY, ID_RB_YEARLY);
     Table->Bind(wxEVT_KEY_DOWN, &ScheduleFrame::OnTableKey, this);
     // The buttons, and the keys of the accelerator table (menu events of the same ids).
@@ -280,7 +280,9 @@ void ScheduleFrame::Recalculate() {
     CostInputs costInputs = reading.inputs;
     std::vector<CostProblem> costProblems = reading.problems;
     plain_ = BuildSchedule(BorrowedTerms(terms_, costInputs.loan));
-    if (plain_.status != ScheduleStatus::Ok) {
+    if (plain_.status != ScheduleStatus::Ok && costInputs.loan.feesFinanced > 0) {
+        // The loan has a schedule (the main window opens none otherwise); the fees added
+        // to it make one too large: the loan's own stands, and the Costs page says why.
         costProblems.push_back({CostField::FeesFinanced, FeesLeftOutText(plain_.status)});
         costInputs.loan.feesFinanced = 0;
         plain_ = BuildSchedule(terms_);
@@ -350,13 +352,10 @@ wxHtmlEasyPrinting& ScheduleFrame::Printing() {
 }
 
 void ScheduleFrame::OnExtrasChanged(wxCommandEvent&) {
-    Recalculate();
-    if (onChanged_) {
-        onChanged_();
-    }
+    OnEdited();
 }
 
-void ScheduleFrame::OnCostsChanged() {
+void ScheduleFrame::OnEdited() {
     Recalculate();
     if (onChanged_) {
         onChanged_();

@@ -55,8 +55,6 @@ public:
     // amount borrowed (the loan plus the fees added to it).
     const Schedule& GetSchedule() const { return schedule_; }
     const Schedule& GetPlainSchedule() const { return plain_; }
-    // What the loan costs, as the Costs page shows it (every problem included).
-    const CostSummary& GetCostSummary() const { return costs_; }
 
     // The printed document of what the window shows.
     wxString DocumentHtml() const;
@@ -90,7 +88,7 @@ private:
     wxHtmlEasyPrinting& Printing();
 
     void OnExtrasChanged(wxCommandEvent& event);
-    void OnCostsChanged();
+    void OnEdited(); // a field that a loan file keeps was changed by the person
     void OnRowsChanged(wxCommandEvent& event);
     void OnTableKey(wxKeyEvent& event);
     void OnExport(wxCommandEvent& event);
