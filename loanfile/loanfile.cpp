@@ -1,6 +1,7 @@
 #include "loanfile.h"
 
 #include "loancheck.h"
+#include "loanwords.h"
 #include "strictjson.h"
 
 #include <nlohmann/json.hpp>
@@ -19,107 +20,7 @@
 namespace {
 
 using nlohmann::json;
-using nlohmann::ordered_json;
-
-// ---- Words of the choices ---------------------------------------------------------------
-
-// The case choice's index is the position of its word.
-constexpr std::array<std::string_view, 4> CaseWords = {"payment", "principal", "periods", "rate"};
-
-constexpr std::pair<PrepaymentRepeat, std::string_view> RepeatWords[] = {
-    {PrepaymentRepeat::Once, "once"},
-    {PrepaymentRepeat::EveryMonth, "every-month"},
-    {PrepaymentRepeat::EveryYear, "every-year"},
-    {PrepaymentRepeat::EveryNMonths, "every-n-months"},
-};
-
-constexpr std::pair<PrepaymentEffect, std::string_view> EffectWords[] = {
-    {PrepaymentEffect::ShortenTerm, "shorten-term"},
-    {PrepaymentEffect::LowerPayment, "lower-payment"},
-};
-
-// The word of a value, "" for a value without one (LoanDocumentProblem refuses it).
-template <typename Enum, std::size_t N>
-std::string_view WordOf(const std::pair<Enum, std::string_view> (&words)[N], Enum value) {
-    for (const auto& [known, word] : words) {
-        if (known == value) {
-            return word;
-        }
-    }
-    return {};
-}
-
-// ---- Writing ----------------------------------------------------------------------------
-
-std::string DateText(std::chrono::year_month_day date) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return text;
-}
-
-ordered_json DateValue(const std::optional<std::chrono::year_month_day>& date) {
-    return date ? ordered_json(DateText(*date)) : ordered_json(nullptr);
-}
-
-ordered_json WhenValue(const WhenEntry& when) {
-    ordered_json value = ordered_json::object();
-    value["payment"] = when.payment;
-    value["date"] = DateValue(when.date);
-    return value;
-}
-
-ordered_json DocumentValue(const LoanDocument& document) {
-    ordered_json loan = ordered_json::object();
-    const bool knownCase = document.loanCase >= 0 && document.loanCase < 4;
-    loan["case"] =
-        std::string(knownCase ? CaseWords[static_cast<std::size_t>(document.loanCase)] : "");
-    for (const TypedField& field : LoanTextFields) {
-        loan[field.name] = document.*field.text;
-    }
-
-    ordered_json plan = ordered_json::object();
-    for (const TypedField& field : ExtraTextFields) {
-        plan[field.name] = document.*field.text;
-    }
-    plan["firstPayment"] = DateValue(document.firstPayment);
-    ordered_json prepayments = ordered_json::array();
-    for (const PrepaymentEntry& entry : document.prepayments) {
-        ordered_json value = ordered_json::object();
-        value["amount"] = entry.amount;
-        value["start"] = WhenValue(entry.start);
-        value["repeat"] = std::string(WordOf(RepeatWords, entry.repeat));
-        value["everyMonths"] = entry.everyMonths;
-        value["end"] = entry.end ? WhenValue(*entry.end) : ordered_json(nullptr);
-        prepayments.push_back(std::move(value));
-    }
-    plan["prepayments"] = std::move(prepayments);
-    plan["effect"] = std::string(WordOf(EffectWords, document.effect));
-    ordered_json rateChanges = ordered_json::array();
-    for (const RateChangeEntry& entry : document.rateChanges) {
-        ordered_json value = ordered_json::object();
-        value["from"] = WhenValue(entry.from);
-        value["ratePercent"] = entry.ratePercent;
-        rateChanges.push_back(std::move(value));
-    }
-    plan["rateChanges"] = std::move(rateChanges);
-
-    ordered_json costs = ordered_json::object();
-    for (const CostField& field : CostTextFields) {
-        costs[field.name] = document.costs.*field.text;
-    }
-
-    ordered_json file = ordered_json::object();
-    file["format"] = std::string(LoanFileFormatName);
-    file["version"] = LoanFileVersion;
-    file["minorVersion"] = LoanFileMinorVersion;
-    file["loan"] = std::move(loan);
-    file["plan"] = std::move(plan);
-    file["costs"] = std::move(costs);
-    return file;
-}
-
-// ---- Reading ----------------------------------------------------------------------------
+using namespace loanwords;
 
 // A problem of the file: thrown where it is found, caught by ReadLoanFileText.
 struct Fault {
@@ -447,11 +348,6 @@ LoanFileRead Failed(std::string error) {
 
 } // namespace
 
-std::string LoanFileText(const LoanDocument& document) {
-    return DocumentValue(document).dump(2, ' ', false, ordered_json::error_handler_t::replace) +
-           "\n";
-}
-
 LoanFileRead ReadLoanFileText(std::string_view text) {
     if (text.size() > MaxLoanFileBytes) {
         return Failed(TooLarge(text.size()));
@@ -525,12 +421,4 @@ LoanFileRead ReadLoanFile(const std::string& path) {
     } catch (const std::exception& problem) {
         return Failed(prefix + problem.what());
     }
-}
-
-WriteResult WriteLoanFile(const std::string& path, const LoanDocument& document) {
-    const std::string problem = LoanDocumentProblem(document);
-    if (!problem.empty()) {
-        return {false, "the loan would not open again: " + problem};
-    }
-    return WriteFileAtomically(path, LoanFileText(document));
 }
