@@ -130,7 +130,7 @@ fi
 # AppStream metadata states. The about box's text is read from the installed program.
 expect_file "$docdir/copyright"
 if [ -f "$root/$docdir/copyright" ]; then
-  about=$(grep -a -o -m 1 'Copyright (C) [[:print:]]*' "$root/bin/ostrel-loancalc" | head -n 1) ||
+  about=$(grep -a -o -m 1 'Copyright (C) [[:print:]]*' "$root/bin/ostrel-loancalc" | sed -n 1p) ||
     about="(none in the program)"
   licence=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' \
     "$root/share/metainfo/$app_id.metainfo.xml")

@@ -39,7 +39,7 @@ check_field Section '^math$'
 check_field Maintainer '^.+ <[^>]+@[^>]+>$'
 check_field Description 'Mortgage loan calculator'
 # The synopsis (the first line of the description) is the AppStream summary.
-synopsis=$(field Description | head -n 1)
+synopsis=$(field Description | sed -n 1p) # sed reads to the end: no broken pipe under pipefail
 summary=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/metainfo/$app_id.metainfo.xml" |
   sed -n 's|.*<summary>\(.*\)</summary>.*|\1|p')
 if [ "$synopsis" != "$summary" ]; then
