@@ -30,6 +30,20 @@ ScheduleTable::ScheduleTable(wxWindow* parent, wxWindowID id,
 }
 
 void ScheduleTable::SetRows(std::vector<ScheduleRow> rows, bool yearly) {
+    // New rows of the same view (an extra payment typed): the rows in view and those
+    // selected stay, as far as the new rows go.
+    const bool sameView = yearly == yearly_;
+    std::vector<unsigned> selected;
+    unsigned topRow = 0;
+    if (sameView) {
+        wxDataViewItemArray items;
+        GetSelections(items);
+        for (const wxDataViewItem& item : items) {
+            selected.push_back(model_->GetRow(item));
+        }
+        const wxDataViewItem top = GetTopItem();
+        topRow = top.IsOk() ? model_->GetRow(top) : 0;
+    }
     if (yearly != yearly_) {
         yearly_ = yearly;
         const std::vector<ScheduleTableColumn>& list = model_->Columns();
@@ -40,6 +54,19 @@ void ScheduleTable::SetRows(std::vector<ScheduleRow> rows, bool yearly) {
         SetAccessibleName(*this, TableName(yearly_));
     }
     model_->SetRows(std::move(rows));
+    const unsigned count = model_->GetCount();
+    for (const unsigned row : selected) {
+        if (row < count) {
+            Select(model_->GetItem(row));
+        }
+    }
+    if (topRow > 0 && topRow < count) {
+        // Scrolled just far enough to show the last row of that page, the page starts at
+        // the row that was at the top.
+        const int perPage = std::max(GetCountPerPage(), 1);
+        const unsigned last = std::min(count - 1, topRow + static_cast<unsigned>(perPage) - 1);
+        EnsureVisible(model_->GetItem(last));
+    }
 }
 
 wxString ScheduleTable::CellText(unsigned row, unsigned column) const {

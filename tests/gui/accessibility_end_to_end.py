@@ -219,6 +219,8 @@ def tab_stops(tracker, window_id, window):
     if first is None:
         return []
     first = presented(first)
+    if not (first.name or "").strip():
+        fail("%s: Tab stops at a %s without a name" % (window, first.getRoleName()))
     stops = [(path_of(first), first.name)]
     for _ in range(40):
         now = tracker.after(lambda: key("Tab"), "Tab in the %s after %r" % (window, stops[-1][1]))

@@ -391,10 +391,13 @@ TEST_F(ScheduleWindowTest, SwitchesBetweenMonthlyAndYearlyRows) {
     ScheduleFrame* window = OpenSchedule();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->RbMonthly->GetValue());
-    ASSERT_EQ(window->Table->RowCount(), 60);
+    ASSERT_EQ(window->Table->RowCount(), 60u);
+    window->Table->SelectRow(3);
 
     ChooseRows(window->RbYearly);
-    ASSERT_EQ(window->Table->RowCount(), 5);
+    ASSERT_EQ(window->Table->RowCount(), 5u);
+    // Row numbers mean other rows in the other view: nothing stays selected.
+    EXPECT_EQ(window->Table->GetSelectedItemsCount(), 0);
     EXPECT_EQ(window->Table->GetColumn(0)->GetTitle(), "Year");
     // Year 1: interest 500.00 + 492.83 + ... = 5519.05, principal 17680.31; year 5 ends at 0.
     EXPECT_EQ(window->Table->CellText(0, 0), "1");
@@ -405,9 +408,40 @@ TEST_F(ScheduleWindowTest, SwitchesBetweenMonthlyAndYearlyRows) {
     EXPECT_EQ(window->Table->CellText(4, 6), "0.00");
 
     ChooseRows(window->RbMonthly);
-    EXPECT_EQ(window->Table->RowCount(), 60);
+    EXPECT_EQ(window->Table->RowCount(), 60u);
     EXPECT_EQ(window->Table->GetColumn(0)->GetTitle(), "Month");
     EXPECT_EQ(window->Table->CellText(59, 0), "60");
+}
+
+// Typing an extra payment gives new rows: the user's place in the table and the rows
+// selected stay (those the new schedule still has).
+TEST_F(ScheduleWindowTest, AnExtraTypedKeepsTheSelectedRowsAndThoseInView) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    const auto* model = static_cast<const wxDataViewVirtualListModel*>(window->Table->GetModel());
+    window->Table->SelectRow(2);
+    window->Table->SelectRow(40);
+    window->Table->SelectRow(58);
+    window->Table->EnsureVisible(model->GetItem(40));
+    ProcessPending();
+    const wxDataViewItem top = window->Table->GetTopItem();
+    ASSERT_TRUE(top.IsOk());
+    const unsigned topRow = model->GetRow(top);
+    ASSERT_GT(topRow, 0u);
+
+    // 54 months with 200 more each month: month 59 is gone.
+    window->TxtExtraMonthly->SetValue("200");
+    ProcessPending();
+    ASSERT_EQ(window->Table->RowCount(), 54u);
+    const wxString copied = window->Table->SelectedRowsText();
+    EXPECT_TRUE(copied.StartsWith("Month\t")) << copied;
+    EXPECT_EQ(copied.Freq('\n'), 3u) << copied;
+    EXPECT_TRUE(copied.Contains("\n3\t")) << copied;
+    EXPECT_TRUE(copied.Contains("\n41\t")) << copied;
+    // The same page, give or take the row that the top edge cuts.
+    const wxDataViewItem topAfter = window->Table->GetTopItem();
+    ASSERT_TRUE(topAfter.IsOk());
+    EXPECT_NEAR(model->GetRow(topAfter), topRow, 1);
 }
 
 TEST_F(ScheduleWindowTest, CtrlCCopiesTheSelectedRowsAsTabSeparatedText) {
