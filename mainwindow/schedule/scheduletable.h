@@ -14,7 +14,9 @@ public:
     ScheduleTable(wxWindow* parent, wxWindowID id,
                   std::vector<ScheduleTableColumn> columns = ScheduleTableColumns());
 
-    // Shows these rows (a copy is kept) with the monthly or the yearly column titles.
+    // Shows these rows (a copy is kept) with the monthly or the yearly column titles. Rows
+    // of the same view as before keep the selection and the page in view, as far as the new
+    // rows go.
     void SetRows(std::vector<ScheduleRow> rows, bool yearly);
     const std::vector<ScheduleRow>& GetRows() const { return model_->Rows(); }
     bool IsYearly() const { return yearly_; }

@@ -413,6 +413,23 @@ TEST_F(ScheduleWindowTest, SwitchesBetweenMonthlyAndYearlyRows) {
     EXPECT_EQ(window->Table->CellText(59, 0), "60");
 }
 
+// The row at the top of the table's page once the toolkit has scrolled (it scrolls when it
+// next lays the table out): the first row other than the first that stays on top for a few
+// rounds of events; 0 when the table stays at its start.
+unsigned SettledTopRow(ScheduleTable& table) {
+    const auto* model = static_cast<const wxDataViewVirtualListModel*>(table.GetModel());
+    unsigned top = 0;
+    int steady = 0;
+    for (int round = 0; round < 200 && steady < 3; ++round) {
+        ProcessPending();
+        const wxDataViewItem item = table.GetTopItem();
+        const unsigned now = item.IsOk() ? model->GetRow(item) : 0;
+        steady = now > 0 && now == top ? steady + 1 : 0;
+        top = now;
+    }
+    return top;
+}
+
 // Typing an extra payment gives new rows: the user's place in the table and the rows
 // selected stay (those the new schedule still has).
 TEST_F(ScheduleWindowTest, AnExtraTypedKeepsTheSelectedRowsAndThoseInView) {
@@ -423,15 +440,11 @@ TEST_F(ScheduleWindowTest, AnExtraTypedKeepsTheSelectedRowsAndThoseInView) {
     window->Table->SelectRow(40);
     window->Table->SelectRow(58);
     window->Table->EnsureVisible(model->GetItem(40));
-    ProcessPending();
-    const wxDataViewItem top = window->Table->GetTopItem();
-    ASSERT_TRUE(top.IsOk());
-    const unsigned topRow = model->GetRow(top);
+    const unsigned topRow = SettledTopRow(*window->Table);
     ASSERT_GT(topRow, 0u);
 
     // 54 months with 200 more each month: month 59 is gone.
     window->TxtExtraMonthly->SetValue("200");
-    ProcessPending();
     ASSERT_EQ(window->Table->RowCount(), 54u);
     const wxString copied = window->Table->SelectedRowsText();
     EXPECT_TRUE(copied.StartsWith("Month\t")) << copied;
@@ -439,9 +452,7 @@ TEST_F(ScheduleWindowTest, AnExtraTypedKeepsTheSelectedRowsAndThoseInView) {
     EXPECT_TRUE(copied.Contains("\n3\t")) << copied;
     EXPECT_TRUE(copied.Contains("\n41\t")) << copied;
     // The same page, give or take the row that the top edge cuts.
-    const wxDataViewItem topAfter = window->Table->GetTopItem();
-    ASSERT_TRUE(topAfter.IsOk());
-    EXPECT_NEAR(model->GetRow(topAfter), topRow, 1);
+    EXPECT_NEAR(SettledTopRow(*window->Table), topRow, 1);
 }
 
 TEST_F(ScheduleWindowTest, CtrlCCopiesTheSelectedRowsAsTabSeparatedText) {
