@@ -121,15 +121,19 @@ void LoanFileCommands::Open() {
 
 bool LoanFileCommands::OpenFile(const wxString& path) {
     const wxString absolute = Absolute(path);
-    const LoanFileRead read = ReadLoanFile(FileBytes(absolute));
-    if (!read.document) {
-        wxMessageBox(TextOfBytes(read.error), OpenCaption, wxOK | wxICON_ERROR, &window_);
+    std::optional<LoanDocument> document = Read(absolute);
+    if (!document) {
         return false;
     }
+    // The file shown, opened again: Save writes the changes into it first, so read it again.
+    const bool reopening = absolute == path_ && changed_;
     if (!MayReplace(Replacement::OpeningFile, absolute)) {
         return false;
     }
-    window_.SetDocument(*read.document);
+    if (reopening && !(document = Read(absolute))) {
+        return false;
+    }
+    window_.SetDocument(*document);
     ShowFile(absolute);
     return true;
 }
@@ -211,6 +215,14 @@ bool LoanFileCommands::MayReplace(Replacement replacement, const wxString& nextP
         return Save() || !canCancel;
     }
     return answer == wxID_NO || !canCancel;
+}
+
+std::optional<LoanDocument> LoanFileCommands::Read(const wxString& path) {
+    LoanFileRead read = ReadLoanFile(FileBytes(path));
+    if (!read.document) {
+        wxMessageBox(TextOfBytes(read.error), OpenCaption, wxOK | wxICON_ERROR, &window_);
+    }
+    return std::move(read.document);
 }
 
 bool LoanFileCommands::SaveTo(const wxString& path) {

@@ -4,10 +4,13 @@
 // controls of its own: the window hands it the document to save and takes the one opened.
 #pragma once
 
+#include "loandocument.h"
+
 #include <wx/filehistory.h>
 #include <wx/string.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,8 @@ public:
     const wxFileHistory& GetHistory() const { return history_; }
 
 private:
+    // The file's document; a file that cannot be opened gets its message.
+    std::optional<LoanDocument> Read(const wxString& path);
     bool SaveTo(const wxString& path);
     void ShowFile(const wxString& path);
     void Remember(const wxString& path);

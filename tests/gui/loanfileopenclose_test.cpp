@@ -121,6 +121,26 @@ INSTANTIATE_TEST_SUITE_P(
                     Answer{"OpenCancel", Ask::Open, wxID_CANCEL, false, false}),
     [](const testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
 
+// The file shown, opened again while changed: Save keeps the changes on screen and in the
+// file, Don't Save goes back to the file as it was.
+TEST_F(LoanFileWindowTest, OpeningTheChangedFileAgainShowsItAsAnswered) {
+    for (const int reply : {wxID_YES, wxID_NO}) {
+        SCOPED_TRACE(reply == wxID_YES ? "Save" : "Don't Save");
+        frame_->TxtLoanAmount->SetValue("100000");
+        const fs::path path = SaveAs(*frame_, "shown.ostrel-loan");
+        frame_->TxtLoanAmount->SetValue("123456");
+        const LoanDocument edited = frame_->GetDocument();
+        dialogs_.reply = reply;
+        dialogs_.seen.clear();
+        Open(*frame_, path);
+        EXPECT_EQ(dialogs_.seen.size(), 1u);
+        const LoanDocument expected = reply == wxID_YES ? edited : LoanDocument{};
+        EXPECT_EQ(frame_->GetDocument(), expected);
+        EXPECT_EQ(DocumentIn(path), expected);
+        EXPECT_EQ(frame_->GetTitle(), TitleWith("shown.ostrel-loan"));
+    }
+}
+
 // A file shown and not changed, or no file at all: closing asks nothing.
 TEST_F(LoanFileWindowTest, ClosesWithoutAQuestionWhenNothingIsUnsaved) {
     for (const bool withFile : {false, true}) {
