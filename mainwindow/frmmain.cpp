@@ -2,6 +2,7 @@
 
 #include "accessible.h"
 #include "fieldconvert.h"
+#include "loanfilecommands.h"
 #include "mainicon.h"
 #include "report.h"
 #include "resultspane.h"
@@ -53,6 +54,9 @@ enum : int {
     ID_MNU_CONTENTS,
     ID_MNU_ABOUT,
     ID_MNU_SCHEDULE,
+    ID_MNU_OPEN,
+    ID_MNU_SAVE,
+    ID_MNU_SAVE_AS,
 };
 
 // The maker's web site, set at build time (CMake cache variable OSTREL_WEB_HOST).
@@ -136,14 +140,21 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     auto* fileMenu = new wxMenu();
     fileMenu->Append(ID_MNU_CALCULATE, "Calculate...", "", wxITEM_NORMAL);
     fileMenu->Append(ID_MNU_SCHEDULE, "Amortization Schedule...\tCtrl+T", "", wxITEM_NORMAL);
+    // The loan files, after the calculator's own commands.
+    fileMenu->AppendSeparator();
+    fileMenu->Append(ID_MNU_OPEN, "&Open Loan...\tCtrl+O");
+    fileMenu->Append(ID_MNU_SAVE, "&Save Loan\tCtrl+S");
+    fileMenu->Append(ID_MNU_SAVE_AS, "Save Loan &As...\tCtrl+Shift+S");
+    wxMenuItem* recentItem = fileMenu->AppendSubMenu(new wxMenu(), "&Recent Loans");
+    // Further commands on loans (Compare Loans...) go here, after Recent Loans.
     fileMenu->AppendSeparator();
     fileMenu->Append(ID_MNU_EXIT, "Exit", "", wxITEM_NORMAL);
-    menuBar->Append(fileMenu, "File");
+    menuBar->Append(fileMenu, "&File");
     auto* helpMenu = new wxMenu();
     helpMenu->Append(ID_MNU_CONTENTS, "Contents..", "", wxITEM_NORMAL);
     helpMenu->AppendSeparator();
     helpMenu->Append(ID_MNU_ABOUT, "About...", "", wxITEM_NORMAL);
-    menuBar->Append(helpMenu, "Help");
+    menuBar->Append(helpMenu, "&Help");
     SetMenuBar(menuBar);
 
     auto* mainSizer = new wxBoxSizer(wxVERTICAL);
@@ -218,6 +229,7 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
 
     SetSizer(mainSizer);
     NameControls();
+    files_ = std::make_unique<LoanFileCommands>(*this, *recentItem);
 
     // Bound only now that every control holds its first text, so no handler runs during
     // construction.
@@ -231,11 +243,20 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_TEXT, &FrmMain::OnMonthsChanged, this, ID_TXT_MONTHS);
     Bind(wxEVT_TEXT, &FrmMain::OnYearsChanged, this, ID_TXT_YEARS);
     Bind(wxEVT_CHOICE, &FrmMain::OnCaseChanged, this, ID_CHOICE_CASE);
+    for (const int id : {ID_TXT_PAYMENT, ID_TXT_LOANAMOUNT, ID_TXT_RATE}) {
+        Bind(wxEVT_TEXT, &FrmMain::OnFieldEdited, this, id);
+    }
+    Bind(wxEVT_MENU, &FrmMain::OnOpen, this, ID_MNU_OPEN);
+    Bind(wxEVT_MENU, &FrmMain::OnSave, this, ID_MNU_SAVE);
+    Bind(wxEVT_MENU, &FrmMain::OnSaveAs, this, ID_MNU_SAVE_AS);
+    Bind(wxEVT_MENU, &FrmMain::OnRecent, this, wxID_FILE1, wxID_FILE9);
 
     ChoiceCase->SetSelection(CasePayment);
     FitFirstState();
     Bind(wxEVT_SHOW, &FrmMain::OnFirstShow, this);
 }
+
+FrmMain::~FrmMain() = default;
 
 // What screen readers read, with nothing on screen changed. On GTK the toolkit makes a
 // static text the label of the control created right after it; both term labels come
@@ -344,12 +365,16 @@ void FrmMain::OnCalculate(wxCommandEvent&) {
     HtmlWindow1->SetPage(ReportHtml);
 }
 
-// Reads the fields as Calculate does and shows the same report, then opens the schedule
-// of the solved loan, or raises and updates the window already open. A loan without a
-// schedule opens nothing: the report explains it, and where the schedule's reason is one
-// the report does not give (a term too long to list, amounts too large, a computed payment
-// or loan amount that rounds to 0.00), a sentence after it does.
 void FrmMain::OnSchedule(wxCommandEvent&) {
+    ShowReportAndSchedule(true);
+}
+
+// Reads the fields as Calculate does and shows the same report, then the schedule of the
+// solved loan. A loan without a schedule opens nothing: the report explains it, and where
+// the schedule's reason is one the report does not give (a term too long to list, amounts
+// too large, a computed payment or loan amount that rounds to 0.00), a sentence after it
+// does.
+void FrmMain::ShowReportAndSchedule(bool openSchedule) {
     LoanInputs inputs;
     const LoanCase loanCase = WriteSelectedReport(inputs);
     const SolvedLoan solved = SolveLoan(loanCase, inputs);
@@ -358,33 +383,51 @@ void FrmMain::OnSchedule(wxCommandEvent&) {
         page += "<p>" + wxString::FromUTF8(ScheduleStatusText(solved.status)) + "</p>\n";
     }
     HtmlWindow1->SetPage(page);
+    ScheduleFrame* const schedule = OpenScheduleWindow();
     if (solved.status != ScheduleStatus::Ok) {
+        // An open window would show another loan than the fields.
+        if (schedule != nullptr && !openSchedule) {
+            schedule->Close();
+        }
         return;
     }
-    // A window closed a moment ago is gone at the next idle time: open a new one.
-    if (ScheduleWindow && !wxTheApp->IsScheduledForDestruction(ScheduleWindow)) {
-        ScheduleWindow->SetTerms(solved.terms);
-        ScheduleWindow->Iconize(false);
-        ScheduleWindow->Raise();
-    } else {
+    if (schedule != nullptr) {
+        schedule->SetTerms(solved.terms);
+        if (openSchedule) {
+            schedule->Iconize(false);
+            schedule->Raise();
+        }
+    } else if (openSchedule) {
         ScheduleWindow = new ScheduleFrame(this, solved.terms); // owned by this frame
+        ConnectScheduleWindow();
         ScheduleWindow->Show();
     }
+}
+
+// A window closed a moment ago is gone at the next idle time: it counts as closed.
+ScheduleFrame* FrmMain::OpenScheduleWindow() const {
+    if (ScheduleWindow && !wxTheApp->IsScheduledForDestruction(ScheduleWindow)) {
+        return ScheduleWindow.get();
+    }
+    return nullptr;
 }
 
 // The term fields follow each other. ChangeValue sends no text event, so writing one
 // field never runs the other field's handler.
 void FrmMain::OnMonthsChanged(wxCommandEvent&) {
     TxtYears->ChangeValue(YearsText(MonthsFromText(TxtMonths->GetValue())));
+    files_->MarkChanged();
 }
 
 void FrmMain::OnYearsChanged(wxCommandEvent&) {
     const int months = MonthsFromYears(NumberFromText(TxtYears->GetValue()));
     TxtMonths->ChangeValue(wxString::Format("%d", months));
+    files_->MarkChanged();
 }
 
 void FrmMain::OnCaseChanged(wxCommandEvent&) {
     UpdateCaseFields();
+    files_->MarkChanged();
 }
 
 void FrmMain::OnHelpContents(wxCommandEvent&) {
@@ -409,9 +452,16 @@ void FrmMain::OnExit(wxCommandEvent&) {
     Close(false);
 }
 
-// Every close request ends here and is never refused: farewell, the online edition,
-// then the window goes (and with it the program).
-void FrmMain::OnClose(wxCloseEvent&) {
+// Every close request ends here. A changed loan file is saved or left first, as the person
+// answers; Cancel keeps the window when the request may be refused. Then farewell, the
+// online edition, and the window goes (and with it the program).
+void FrmMain::OnClose(wxCloseEvent& event) {
+    const auto replacement = event.CanVeto() ? LoanFileCommands::Replacement::Closing
+                                             : LoanFileCommands::Replacement::ClosingForced;
+    if (!files_->MayReplace(replacement)) {
+        event.Veto();
+        return;
+    }
     wxMessageBox(FarewellMessage, FarewellCaption, wxOK | wxCENTRE, nullptr);
     // No question after the farewell: a browser that cannot be started is only reported on
     // standard error, and the program ends all the same.

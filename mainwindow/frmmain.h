@@ -1,13 +1,17 @@
 // The calculator's main window: case choice, input rows, Calculate and Help buttons and
-// the results pane, with the menus and the status bar.
+// the results pane, with the menus and the status bar, and the loan file it shows.
 #pragma once
+
+#include "loandocument.h"
 
 #include <wx/frame.h>
 #include <wx/string.h>
 #include <wx/weakref.h>
 
 #include <functional>
+#include <memory>
 
+class LoanFileCommands;
 class ScheduleFrame;
 enum class LoanCase;
 struct LoanInputs;
@@ -33,8 +37,10 @@ public:
     // Shows the about box.
     using AboutBoxShower = std::function<void(const wxAboutDialogInfo& info)>;
 
-    // Builds the whole window, hidden, in the Payment case.
+    // Builds the whole window, hidden, in the Payment case, showing no file. The recent
+    // files come from the program's configuration (wxConfigBase::Get), when one is set.
     FrmMain(wxWindow* parent, wxWindowID id);
+    ~FrmMain() override;
 
     // Replace how addresses are opened and how the about box is shown (tests do, so
     // that no browser starts and no dialog appears). By default wxLaunchDefaultBrowser,
@@ -45,6 +51,19 @@ public:
     // Shows the input rows that the selected calculation case needs, hides the others
     // and lays the window out again at its current size.
     void UpdateCaseFields();
+
+    // What a loan file keeps of the window: the case, the five fields as typed, and the
+    // schedule window's plan and costs (read from it while it is open; else as it had them
+    // when it closed, or as the document last shown had them).
+    LoanDocument GetDocument() const;
+    // Shows a document: the case and the fields (with no change counted), the plan and the
+    // costs (given to the schedule window now if it is open, else when it opens), and the
+    // loan's report, as Calculate shows it. An open schedule window shows the new loan, or
+    // closes when the loan has no schedule.
+    void SetDocument(const LoanDocument& document);
+
+    // The loan file shown, the recent files and the file commands.
+    LoanFileCommands& LoanFile() { return *files_; }
 
     // Controls and sizers. The frame owns all of them (they are its children and its
     // sizer tree); these pointers only refer to them.
@@ -80,6 +99,15 @@ private:
     void OnFirstShow(wxShowEvent& event);
     // Reads the selected case's fields and writes its report; returns the case.
     LoanCase WriteSelectedReport(LoanInputs& inputs);
+    // Shows the report of the selected case. With `openSchedule`, opens the schedule window
+    // (or raises it); else only updates one that is open, closing it when the loan has none.
+    void ShowReportAndSchedule(bool openSchedule);
+    // The schedule window while it is open and not about to go; null otherwise.
+    ScheduleFrame* OpenScheduleWindow() const;
+    // Gives the new schedule window the plan and costs kept, and keeps what is typed there.
+    void ConnectScheduleWindow();
+    void OnScheduleEdited();
+    void OnFieldEdited(wxCommandEvent& event);
     void OnCalculate(wxCommandEvent& event);
     void OnSchedule(wxCommandEvent& event);
     void OnMonthsChanged(wxCommandEvent& event);
@@ -87,11 +115,18 @@ private:
     void OnCaseChanged(wxCommandEvent& event);
     void OnHelpContents(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
+    void OnOpen(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnRecent(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
 
     BrowserLauncher launchBrowser_;
     AboutBoxShower showAboutBox_;
+    // The schedule window's part of the document (plan and costs) while it is closed.
+    LoanDocument scheduleEntries_;
+    std::unique_ptr<LoanFileCommands> files_;
 
     wxDECLARE_EVENT_TABLE();
 };

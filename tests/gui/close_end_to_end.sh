@@ -5,7 +5,7 @@
 # farewell, whatever the machine has for a web browser:
 #
 #   stand-in   a browser that records what it is given (it must get the online edition's
-#              address once); the program is started with arguments, which it ignores
+#              address once); the program is started with options, which it ignores
 #   none       no browser at all: nothing on PATH, no URL handler registered
 #   failing    every browser command and the registered URL handler fail
 #
@@ -28,8 +28,8 @@ case "$situation" in
 stand-in)
   install_browser stand-in-browser "$work/addresses" 0
   browser_env=(PATH="$work/bin:$PATH" BROWSER="$work/bin/stand-in-browser")
-  # The program ignores its command line, the toolkit's own switches included.
-  args=(--help somefile)
+  # The program ignores options, the toolkit's own switches included.
+  args=(--help --some-option)
   ;;
 none)
   browser_env=(-u BROWSER PATH="$work/empty")

@@ -206,9 +206,13 @@ TEST_F(FrmMainTest, HasItsMenusStatusBarFontsIconAndNames) {
         const char* title;
         std::vector<const char*> items; // nullptr marks the separator
     };
-    // Only the schedule item has an accelerator ("\tCtrl+T" ends its label).
+    // Today's items keep their order; the loan files' group follows them. An accelerator
+    // ends its item's label ("\tCtrl+T").
     const MenuShape shapes[] = {
-        {"File", {"Calculate...", "Amortization Schedule...\tCtrl+T", nullptr, "Exit"}},
+        {"File",
+         {"Calculate...", "Amortization Schedule...\tCtrl+T", nullptr, "&Open Loan...\tCtrl+O",
+          "&Save Loan\tCtrl+S", "Save Loan &As...\tCtrl+Shift+S", "&Recent Loans", nullptr,
+          "Exit"}},
         {"Help", {"Contents..", nullptr, "About..."}}};
     for (size_t m = 0; m < 2; ++m) {
         EXPECT_EQ(bar->GetMenuLabelText(m), shapes[m].title);
@@ -222,10 +226,12 @@ TEST_F(FrmMainTest, HasItsMenusStatusBarFontsIconAndNames) {
                 EXPECT_EQ(item->GetItemLabel(), shapes[m].items[i]);
                 EXPECT_EQ(item->GetKind(), wxITEM_NORMAL);
                 EXPECT_TRUE(item->GetHelp().empty());
+                EXPECT_EQ(item->IsSubMenu(), item->GetItemLabelText() == "Recent Loans");
                 const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
-                if (wxString(shapes[m].items[i]).Contains("\t")) {
+                const wxString label = shapes[m].items[i];
+                if (label.Contains("\t")) {
                     ASSERT_NE(accel, nullptr);
-                    EXPECT_EQ(accel->ToString(), "Ctrl+T");
+                    EXPECT_EQ(accel->ToString(), label.AfterFirst('\t'));
                 } else {
                     EXPECT_EQ(accel, nullptr);
                 }

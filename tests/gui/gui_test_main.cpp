@@ -9,7 +9,12 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include <stdlib.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #if defined(__SANITIZE_ADDRESS__)
 // GTK, fontconfig and GLib keep caches for the life of the process; leak reports would only
@@ -36,6 +41,15 @@ int main(int argc, char** argv) {
 
     // No accessibility bus under a bare X server: keep its warnings out of the output.
     wxSetEnv("NO_AT_BRIDGE", "1");
+    // Settings of the toolkit and of the program come from an empty folder of the run's own,
+    // never from the user's (the program's settings are only touched where a test sets them).
+    std::string configFolder =
+        (std::filesystem::temp_directory_path() / "ostrel-gui-XXXXXX").string();
+    if (mkdtemp(configFolder.data()) == nullptr) {
+        std::perror("cannot make a configuration folder for the tests");
+        return 1;
+    }
+    wxSetEnv("XDG_CONFIG_HOME", configFolder);
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "cannot start the GUI toolkit: these tests need an X display "
@@ -56,5 +70,7 @@ int main(int argc, char** argv) {
     delete loop;
     wxTheApp->OnExit();
     wxEntryCleanup();
+    std::error_code ignored;
+    std::filesystem::remove_all(configFolder, ignored);
     return result;
 }

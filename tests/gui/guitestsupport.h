@@ -20,7 +20,10 @@ public:
         bool isMessageBox = false;
         bool isPrintDialog = false;
         wxString message;
+        wxString extendedMessage;
         wxString caption;
+        wxString yesLabel; // the buttons' labels, as the dialog was given them
+        wxString noLabel;
         long style = 0;
     };
 
@@ -36,7 +39,10 @@ protected:
         if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
             entry.isMessageBox = true;
             entry.message = box->GetMessage();
+            entry.extendedMessage = box->GetExtendedMessage();
             entry.caption = box->GetCaption();
+            entry.yesLabel = box->GetYesLabel();
+            entry.noLabel = box->GetNoLabel();
             entry.style = box->GetMessageDialogStyle();
         }
         entry.isPrintDialog = dynamic_cast<wxPrintDialogBase*>(dialog) != nullptr;
