@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "accessible.h"
+#include "compareframe.h"
 #include "fieldconvert.h"
 #include "mainicon.h"
 #include "report.h"
@@ -53,6 +54,7 @@ enum : int {
     ID_MNU_CONTENTS,
     ID_MNU_ABOUT,
     ID_MNU_SCHEDULE,
+    ID_MNU_COMPARE,
 };
 
 // The maker's web site, set at build time (CMake cache variable OSTREL_WEB_HOST).
@@ -117,6 +119,29 @@ bool LaunchBrowser(const wxString& address) {
     return opened;
 }
 
+// The loan the windows show: the main window's case and fields as typed, and the open
+// schedule window's extra payments and costs.
+LoanDocument CurrentLoan(const FrmMain& frame) {
+    LoanDocument doc;
+    const int selection = frame.ChoiceCase->GetSelection();
+    doc.loanCase = selection == CasePayment || selection == CasePrincipal || selection == CaseRate
+                       ? selection
+                       : 2; // Periods
+    doc.payment = frame.TxtPayment->GetValue().utf8_string();
+    doc.loanAmount = frame.TxtLoanAmount->GetValue().utf8_string();
+    doc.ratePercent = frame.TxtRate->GetValue().utf8_string();
+    doc.months = frame.TxtMonths->GetValue().utf8_string();
+    doc.years = frame.TxtYears->GetValue().utf8_string();
+    ScheduleFrame* schedule = frame.ScheduleWindow.get();
+    if (schedule != nullptr && !wxTheApp->IsScheduledForDestruction(schedule)) {
+        doc.extraMonthly = schedule->TxtExtraMonthly->GetValue().utf8_string();
+        doc.oneOff = schedule->TxtOneOff->GetValue().utf8_string();
+        doc.oneOffMonth = schedule->TxtOneOffMonth->GetValue().utf8_string();
+        doc.costs = schedule->GetCostEntries();
+    }
+    return doc;
+}
+
 } // namespace
 
 FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
@@ -136,6 +161,8 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     auto* fileMenu = new wxMenu();
     fileMenu->Append(ID_MNU_CALCULATE, "Calculate...", "", wxITEM_NORMAL);
     fileMenu->Append(ID_MNU_SCHEDULE, "Amortization Schedule...\tCtrl+T", "", wxITEM_NORMAL);
+    fileMenu->AppendSeparator();
+    fileMenu->Append(ID_MNU_COMPARE, "Compare Loans...\tCtrl+K", "", wxITEM_NORMAL);
     fileMenu->AppendSeparator();
     fileMenu->Append(ID_MNU_EXIT, "Exit", "", wxITEM_NORMAL);
     menuBar->Append(fileMenu, "File");
@@ -223,6 +250,7 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     // construction.
     Bind(wxEVT_MENU, &FrmMain::OnCalculate, this, ID_MNU_CALCULATE);
     Bind(wxEVT_MENU, &FrmMain::OnSchedule, this, ID_MNU_SCHEDULE);
+    Bind(wxEVT_MENU, &FrmMain::OnCompare, this, ID_MNU_COMPARE);
     Bind(wxEVT_BUTTON, &FrmMain::OnCalculate, this, ID_BTN_CALC);
     Bind(wxEVT_MENU, &FrmMain::OnExit, this, ID_MNU_EXIT);
     Bind(wxEVT_MENU, &FrmMain::OnHelpContents, this, ID_MNU_CONTENTS);
@@ -370,6 +398,19 @@ void FrmMain::OnSchedule(wxCommandEvent&) {
         ScheduleWindow = new ScheduleFrame(this, solved.terms); // owned by this frame
         ScheduleWindow->Show();
     }
+}
+
+// Opens the comparison with the current loan as its first column, or raises the one open.
+void FrmMain::OnCompare(wxCommandEvent&) {
+    if (CompareWindow && !wxTheApp->IsScheduledForDestruction(CompareWindow)) {
+        CompareWindow->Iconize(false);
+        CompareWindow->Raise();
+        return;
+    }
+    CompareWindow =
+        new CompareFrame(this, [this] { return CurrentLoan(*this); }); // owned by this frame
+    CompareWindow->Show();
+    CompareWindow->AddCurrentLoan();
 }
 
 // The term fields follow each other. ChangeValue sends no text event, so writing one

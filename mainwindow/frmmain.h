@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class CompareFrame;
 class ScheduleFrame;
 enum class LoanCase;
 struct LoanInputs;
@@ -70,6 +71,8 @@ public:
     // The Amortization Schedule window while it is open (a child of this frame, which
     // owns it); null before it is first asked for and after it is closed.
     wxWeakRef<ScheduleFrame> ScheduleWindow;
+    // The Compare Loans window while it is open (a child of this frame, which owns it).
+    wxWeakRef<CompareFrame> CompareWindow;
 
 private:
     // Gives every control the name a screen reader reads.
@@ -82,6 +85,7 @@ private:
     LoanCase WriteSelectedReport(LoanInputs& inputs);
     void OnCalculate(wxCommandEvent& event);
     void OnSchedule(wxCommandEvent& event);
+    void OnCompare(wxCommandEvent& event);
     void OnMonthsChanged(wxCommandEvent& event);
     void OnYearsChanged(wxCommandEvent& event);
     void OnCaseChanged(wxCommandEvent& event);

@@ -201,6 +201,9 @@ std::string MarkedValue(const ComparisonRow& row, std::size_t loan) {
 std::string BalancesDescription(const std::vector<std::string>& names,
                                 const std::vector<LoanOutcome>& loans) {
     const std::size_t count = std::min(names.size(), loans.size());
+    if (count == 0) {
+        return "No loans to compare.";
+    }
     std::string text =
         "Balance of " + Plural(static_cast<int>(count), "loan", "loans") + " over time.";
     for (std::size_t i = 0; i < count; ++i) {

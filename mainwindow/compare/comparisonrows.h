@@ -43,6 +43,6 @@ std::string GroupedAmountText(Cents amount);
 // The chart of the balances in words: "Balance of 2 loans over time. 30 years: from
 // 300,000.00 in August 2026 to 0.00 in July 2056, 360 payments. 15 years: ...". A loan
 // without a schedule: "Loan 2: no schedule.". names and loans go in pairs (extra ones of
-// either are left out).
+// either are left out). Without any: "No loans to compare.".
 std::string BalancesDescription(const std::vector<std::string>& names,
                                 const std::vector<LoanOutcome>& loans);

@@ -148,6 +148,7 @@ TEST(BalancesDescription, NamesEachLoanWithItsStartAndEnd) {
               "July 2041, 180 payments. 30 years + 300: from 300,000.00 in August 2026 to 0.00 "
               "in July 2047, 252 payments. Nothing: no schedule.",
               BalancesDescription({"30 years", "15 years", "30 years + 300", "Nothing"}, loans));
+    EXPECT_EQ("No loans to compare.", BalancesDescription({}, {}));
 }
 
 } // namespace

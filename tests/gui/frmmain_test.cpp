@@ -206,10 +206,11 @@ TEST_F(FrmMainTest, HasItsMenusStatusBarFontsIconAndNames) {
         const char* title;
         std::vector<const char*> items; // nullptr marks the separator
     };
-    // Only the schedule item has an accelerator ("\tCtrl+T" ends its label).
-    const MenuShape shapes[] = {
-        {"File", {"Calculate...", "Amortization Schedule...\tCtrl+T", nullptr, "Exit"}},
-        {"Help", {"Contents..", nullptr, "About..."}}};
+    // The schedule and comparison items have accelerators (after a tab in their labels).
+    const MenuShape shapes[] = {{"File",
+                                 {"Calculate...", "Amortization Schedule...\tCtrl+T", nullptr,
+                                  "Compare Loans...\tCtrl+K", nullptr, "Exit"}},
+                                {"Help", {"Contents..", nullptr, "About..."}}};
     for (size_t m = 0; m < 2; ++m) {
         EXPECT_EQ(bar->GetMenuLabelText(m), shapes[m].title);
         const wxMenuItemList& items = bar->GetMenu(m)->GetMenuItems();
@@ -225,7 +226,7 @@ TEST_F(FrmMainTest, HasItsMenusStatusBarFontsIconAndNames) {
                 const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
                 if (wxString(shapes[m].items[i]).Contains("\t")) {
                     ASSERT_NE(accel, nullptr);
-                    EXPECT_EQ(accel->ToString(), "Ctrl+T");
+                    EXPECT_EQ(accel->ToString(), wxString(shapes[m].items[i]).AfterFirst('\t'));
                 } else {
                     EXPECT_EQ(accel, nullptr);
                 }
