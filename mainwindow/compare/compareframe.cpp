@@ -255,11 +255,12 @@ void CompareFrame::ShowLoans() {
 
     Table->DeleteAllItems();
     Table->ClearColumns();
-    Table->AppendTextColumn("Figure", wxDATAVIEW_CELL_INERT, FromDIP(190), wxALIGN_LEFT,
+    // Every column as wide as its widest text (a marked value is the longest).
+    Table->AppendTextColumn("Figure", wxDATAVIEW_CELL_INERT, wxCOL_WIDTH_AUTOSIZE, wxALIGN_LEFT,
                             wxDATAVIEW_COL_RESIZABLE);
     for (const Loan& loan : loans_) {
-        Table->AppendTextColumn(loan.name, wxDATAVIEW_CELL_INERT, FromDIP(170), wxALIGN_RIGHT,
-                                wxDATAVIEW_COL_RESIZABLE);
+        Table->AppendTextColumn(loan.name, wxDATAVIEW_CELL_INERT, wxCOL_WIDTH_AUTOSIZE,
+                                wxALIGN_RIGHT, wxDATAVIEW_COL_RESIZABLE);
     }
     auto* store = static_cast<MarkedStore*>(Table->GetStore());
     store->bold.clear();
