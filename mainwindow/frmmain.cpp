@@ -396,21 +396,30 @@ void FrmMain::OnSchedule(wxCommandEvent&) {
         ScheduleWindow->Raise();
     } else {
         ScheduleWindow = new ScheduleFrame(this, solved.terms); // owned by this frame
+        ScheduleWindow->SetOnPin([this] { ShowComparison(true); });
         ScheduleWindow->Show();
     }
 }
 
-// Opens the comparison with the current loan as its first column, or raises the one open.
-void FrmMain::OnCompare(wxCommandEvent&) {
+// Opens the comparison with the current loan as its first column, or raises the one open
+// (adding the current loan to it when pinned from the schedule window).
+void FrmMain::ShowComparison(bool addCurrent) {
     if (CompareWindow && !wxTheApp->IsScheduledForDestruction(CompareWindow)) {
         CompareWindow->Iconize(false);
         CompareWindow->Raise();
+        if (addCurrent) {
+            CompareWindow->AddCurrentLoan();
+        }
         return;
     }
-    CompareWindow =
-        new CompareFrame(this, [this] { return CurrentLoan(*this); }); // owned by this frame
+    // Owned by this frame.
+    CompareWindow = new CompareFrame(this, [this] { return CurrentLoan(*this); });
     CompareWindow->Show();
     CompareWindow->AddCurrentLoan();
+}
+
+void FrmMain::OnCompare(wxCommandEvent&) {
+    ShowComparison(false);
 }
 
 // The term fields follow each other. ChangeValue sends no text event, so writing one

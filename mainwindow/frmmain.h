@@ -85,6 +85,7 @@ private:
     LoanCase WriteSelectedReport(LoanInputs& inputs);
     void OnCalculate(wxCommandEvent& event);
     void OnSchedule(wxCommandEvent& event);
+    void ShowComparison(bool addCurrent);
     void OnCompare(wxCommandEvent& event);
     void OnMonthsChanged(wxCommandEvent& event);
     void OnYearsChanged(wxCommandEvent& event);

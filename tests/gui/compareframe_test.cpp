@@ -353,4 +353,42 @@ TEST_F(MainWindowCompareTest, FileMenuOpensTheComparisonWithTheCurrentLoan) {
     EXPECT_TRUE(dialogs_.seen.empty());
 }
 
+// The schedule window's Pin for Comparison opens the comparison with the loan it shows,
+// and adds it again to the one open.
+TEST_F(MainWindowCompareTest, ScheduleWindowPinsItsLoanForComparison) {
+    frame_->TxtLoanAmount->SetValue("300000");
+    frame_->TxtRate->SetValue("6");
+    frame_->TxtYears->SetValue("30");
+    ASSERT_TRUE(frame_->ProcessCommand(
+        frame_->GetMenuBar()->FindMenuItem("File", "Amortization Schedule...")));
+    ProcessPending();
+    ASSERT_TRUE(frame_->ScheduleWindow);
+    ScheduleFrame& schedule = *frame_->ScheduleWindow;
+    ASSERT_TRUE(schedule.BtnPin->IsShown());
+    EXPECT_EQ("Pin for Comparison", AccessibleName(*schedule.BtnPin));
+    EXPECT_FALSE(frame_->CompareWindow);
+
+    Click(schedule.BtnPin);
+    ProcessPending();
+    ASSERT_TRUE(frame_->CompareWindow);
+    EXPECT_EQ(1u, frame_->CompareWindow->LoanCount());
+    schedule.TxtExtraMonthly->SetValue("300");
+    Click(schedule.BtnPin);
+    ProcessPending();
+    ASSERT_EQ(2u, frame_->CompareWindow->LoanCount());
+    EXPECT_EQ(360, frame_->CompareWindow->Outcome(0).months);
+    EXPECT_EQ(252, frame_->CompareWindow->Outcome(1).months);
+    EXPECT_TRUE(dialogs_.seen.empty());
+}
+
+// A schedule window nobody pins from shows no such button.
+TEST(ScheduleFramePin, HiddenWithoutAHook) {
+    auto* schedule = new ScheduleFrame(nullptr, {10000000, 0.06, 59955, 360});
+    EXPECT_FALSE(schedule->BtnPin->IsShown());
+    schedule->SetOnPin([] {});
+    EXPECT_TRUE(schedule->BtnPin->IsShown());
+    schedule->Destroy();
+    ProcessPending();
+}
+
 } // namespace
