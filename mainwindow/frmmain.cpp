@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "accessible.h"
+#include "compareframe.h"
 #include "fieldconvert.h"
 #include "loanfilecommands.h"
 #include "mainicon.h"
@@ -57,6 +58,7 @@ enum : int {
     ID_MNU_OPEN,
     ID_MNU_SAVE,
     ID_MNU_SAVE_AS,
+    ID_MNU_COMPARE,
 };
 
 // The maker's web site, set at build time (CMake cache variable OSTREL_WEB_HOST).
@@ -146,7 +148,7 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     fileMenu->Append(ID_MNU_SAVE, "&Save Loan\tCtrl+S");
     fileMenu->Append(ID_MNU_SAVE_AS, "Save Loan &As...\tCtrl+Shift+S");
     wxMenuItem* recentItem = fileMenu->AppendSubMenu(new wxMenu(), "&Recent Loans");
-    // Further commands on loans (Compare Loans...) go here, after Recent Loans.
+    fileMenu->Append(ID_MNU_COMPARE, "&Compare Loans...\tCtrl+K");
     fileMenu->AppendSeparator();
     fileMenu->Append(ID_MNU_EXIT, "Exit", "", wxITEM_NORMAL);
     menuBar->Append(fileMenu, "&File");
@@ -235,6 +237,7 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     // construction.
     Bind(wxEVT_MENU, &FrmMain::OnCalculate, this, ID_MNU_CALCULATE);
     Bind(wxEVT_MENU, &FrmMain::OnSchedule, this, ID_MNU_SCHEDULE);
+    Bind(wxEVT_MENU, &FrmMain::OnCompare, this, ID_MNU_COMPARE);
     Bind(wxEVT_BUTTON, &FrmMain::OnCalculate, this, ID_BTN_CALC);
     Bind(wxEVT_MENU, &FrmMain::OnExit, this, ID_MNU_EXIT);
     Bind(wxEVT_MENU, &FrmMain::OnHelpContents, this, ID_MNU_CONTENTS);
@@ -400,6 +403,7 @@ void FrmMain::ShowReportAndSchedule(bool openSchedule) {
     } else if (openSchedule) {
         ScheduleWindow = new ScheduleFrame(this, solved.terms); // owned by this frame
         ConnectScheduleWindow();
+        ScheduleWindow->SetOnPin([this] { ShowComparison(true); });
         ScheduleWindow->Show();
     }
 }
@@ -410,6 +414,27 @@ ScheduleFrame* FrmMain::OpenScheduleWindow() const {
         return ScheduleWindow.get();
     }
     return nullptr;
+}
+
+// Opens the comparison with the current loan as its first column, or raises the one open
+// (adding the current loan to it when pinned from the schedule window).
+void FrmMain::ShowComparison(bool addCurrent) {
+    if (CompareWindow && !wxTheApp->IsScheduledForDestruction(CompareWindow)) {
+        CompareWindow->Iconize(false);
+        CompareWindow->Raise();
+        if (addCurrent) {
+            CompareWindow->AddCurrentLoan();
+        }
+        return;
+    }
+    // Owned by this frame.
+    CompareWindow = new CompareFrame(this, [this] { return GetDocument(); });
+    CompareWindow->Show();
+    CompareWindow->AddCurrentLoan();
+}
+
+void FrmMain::OnCompare(wxCommandEvent&) {
+    ShowComparison(false);
 }
 
 // The term fields follow each other. ChangeValue sends no text event, so writing one

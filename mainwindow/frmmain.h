@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class CompareFrame;
 class LoanFileCommands;
 class ScheduleFrame;
 enum class LoanCase;
@@ -89,6 +90,8 @@ public:
     // The Amortization Schedule window while it is open (a child of this frame, which
     // owns it); null before it is first asked for and after it is closed.
     wxWeakRef<ScheduleFrame> ScheduleWindow;
+    // The Compare Loans window while it is open (a child of this frame, which owns it).
+    wxWeakRef<CompareFrame> CompareWindow;
 
 private:
     // Gives every control the name a screen reader reads.
@@ -110,6 +113,8 @@ private:
     void OnFieldEdited(wxCommandEvent& event);
     void OnCalculate(wxCommandEvent& event);
     void OnSchedule(wxCommandEvent& event);
+    void ShowComparison(bool addCurrent);
+    void OnCompare(wxCommandEvent& event);
     void OnMonthsChanged(wxCommandEvent& event);
     void OnYearsChanged(wxCommandEvent& event);
     void OnCaseChanged(wxCommandEvent& event);

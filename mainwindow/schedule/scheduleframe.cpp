@@ -43,6 +43,7 @@ enum : int {
     ID_BTN_EXPORT,
     ID_BTN_PRINT,
     ID_BTN_PREVIEW,
+    ID_BTN_PIN,
     ID_BTN_CLOSE,
 };
 
@@ -176,6 +177,9 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     buttonSizer->Add(BtnPrint, 0, wxALL, FromDIP(5));
     BtnPreview = new wxButton(this, ID_BTN_PREVIEW, "Print Preview...");
     buttonSizer->Add(BtnPreview, 0, wxALL, FromDIP(5));
+    BtnPin = new wxButton(this, ID_BTN_PIN, "Pin for Comparison");
+    BtnPin->Hide();
+    buttonSizer->Add(BtnPin, 0, wxALL, FromDIP(5));
     buttonSizer->AddStretchSpacer();
     BtnClose = new wxButton(this, ID_BTN_CLOSE, "Close");
     buttonSizer->Add(BtnClose, 0, wxALL, FromDIP(5));
@@ -212,6 +216,7 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     Bind(wxEVT_BUTTON, &ScheduleFrame::OnCloseCommand, this, ID_BTN_CLOSE);
     Bind(wxEVT_MENU, &ScheduleFrame::OnCloseCommand, this, ID_BTN_CLOSE);
     Bind(wxEVT_BUTTON, &ScheduleFrame::OnPreview, this, ID_BTN_PREVIEW);
+    Bind(wxEVT_BUTTON, &ScheduleFrame::OnPin, this, ID_BTN_PIN);
 }
 
 ScheduleFrame::~ScheduleFrame() = default;
@@ -223,6 +228,12 @@ void ScheduleFrame::SetTerms(const LoanTerms& terms) {
 
 void ScheduleFrame::SetOnChanged(std::function<void()> onChanged) {
     onChanged_ = std::move(onChanged);
+}
+
+void ScheduleFrame::SetOnPin(std::function<void()> onPin) {
+    onPin_ = std::move(onPin);
+    BtnPin->Show(static_cast<bool>(onPin_));
+    Layout();
 }
 
 CostEntries ScheduleFrame::GetCostEntries() const {
@@ -399,6 +410,12 @@ void ScheduleFrame::OnPrint(wxCommandEvent&) {
 
 void ScheduleFrame::OnPreview(wxCommandEvent&) {
     Printing().PreviewText(DocumentHtml());
+}
+
+void ScheduleFrame::OnPin(wxCommandEvent&) {
+    if (onPin_) {
+        onPin_();
+    }
 }
 
 void ScheduleFrame::OnCloseCommand(wxCommandEvent&) {

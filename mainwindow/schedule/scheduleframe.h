@@ -43,6 +43,9 @@ public:
     // costs' fields. Not called for changes made through this class's own functions.
     void SetOnChanged(std::function<void()> onChanged);
 
+    // What "Pin for Comparison" does: the button shows only once this is set.
+    void SetOnPin(std::function<void()> onPin);
+
     // The costs' fields as typed; setting them recalculates without calling the hook.
     CostEntries GetCostEntries() const;
     void SetCostEntries(const CostEntries& entries);
@@ -79,6 +82,7 @@ public:
     wxButton* BtnExport = nullptr;
     wxButton* BtnPrint = nullptr;
     wxButton* BtnPreview = nullptr;
+    wxButton* BtnPin = nullptr;
     wxButton* BtnClose = nullptr;
 
 private:
@@ -94,6 +98,7 @@ private:
     void OnExport(wxCommandEvent& event);
     void OnPrint(wxCommandEvent& event);
     void OnPreview(wxCommandEvent& event);
+    void OnPin(wxCommandEvent& event);
     void OnCloseCommand(wxCommandEvent& event);
 
     LoanTerms terms_;
@@ -101,6 +106,7 @@ private:
     Schedule schedule_;
     CostSummary costs_;
     std::function<void()> onChanged_;
+    std::function<void()> onPin_;
     SavePathChooser choosePath_;
     std::unique_ptr<wxHtmlEasyPrinting> printing_; // made when first needed
 };

@@ -384,7 +384,8 @@ def main():
     schedule_stops = check_tab_order(
         tracker, schedule_id, "schedule window",
         ["Extra each month", "One-off extra payment", "in month", CHART_NAME, "Monthly rows",
-         "Schedule by month", "Export CSV...", "Print...", "Print Preview...", "Close"],
+         "Schedule by month", "Export CSV...", "Print...", "Print Preview...",
+         "Pin for Comparison", "Close"],
         schedule_controls)
 
     step("the chart and the table")

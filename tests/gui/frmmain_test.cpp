@@ -206,13 +206,13 @@ TEST_F(FrmMainTest, HasItsMenusStatusBarFontsIconAndNames) {
         const char* title;
         std::vector<const char*> items; // nullptr marks the separator
     };
-    // Today's items keep their order; the loan files' group follows them. An accelerator
+    // Today's items keep their order; the group of loan files and the comparison follows them. An accelerator
     // ends its item's label ("\tCtrl+T").
     const MenuShape shapes[] = {
         {"File",
          {"Calculate...", "Amortization Schedule...\tCtrl+T", nullptr, "&Open Loan...\tCtrl+O",
-          "&Save Loan\tCtrl+S", "Save Loan &As...\tCtrl+Shift+S", "&Recent Loans", nullptr,
-          "Exit"}},
+          "&Save Loan\tCtrl+S", "Save Loan &As...\tCtrl+Shift+S", "&Recent Loans",
+          "&Compare Loans...\tCtrl+K", nullptr, "Exit"}},
         {"Help", {"Contents..", nullptr, "About..."}}};
     for (size_t m = 0; m < 2; ++m) {
         EXPECT_EQ(bar->GetMenuLabelText(m), shapes[m].title);

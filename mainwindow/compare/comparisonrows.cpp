@@ -1,0 +1,222 @@
+#include "comparisonrows.h"
+
+#include "apr.h"
+#include "chartdescription.h"
+#include "schedulehtml.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <system_error>
+
+namespace {
+
+using namespace std::chrono;
+
+// Which end of a row is best.
+enum class Best { None, Lowest, Highest };
+
+// One loan's cell: its text, and the number it is compared by (none: no value).
+struct Cell {
+    std::string text = NoValue;
+    std::optional<double> key;
+};
+
+Cell AmountCell(Cents amount) {
+    // Amounts of a listed schedule are at most about 2.4e17 cents in sum, so comparing
+    // them as doubles can merge two that differ by a few cents only beyond 2^53 cents
+    // (90 billion): none a schedule lists.
+    return {GroupedAmountText(amount), static_cast<double>(amount)};
+}
+
+std::string IsoDate(const year_month_day& date) {
+    if (!date.ok()) {
+        return NoValue;
+    }
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return buffer;
+}
+
+Cell DateCell(const year_month_day& date) {
+    if (!date.ok()) {
+        return {};
+    }
+    return {IsoDate(date), static_cast<double>(sys_days(date).time_since_epoch().count())};
+}
+
+// The APR as stated, compared as stated: two loans whose rates state the same tie.
+Cell AprCell(double apr) {
+    const std::optional<std::string> text = AprText(apr);
+    if (!text) {
+        return {};
+    }
+    double stated = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), stated);
+    if (error != std::errc() || end != text->data() + text->size()) {
+        return {};
+    }
+    return {*text + " %", stated};
+}
+
+std::string Plural(int count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+struct RowSpec {
+    const char* label;
+    Best best;
+    std::function<Cell(const LoanOutcome&)> cell; // for a loan with a schedule
+};
+
+std::vector<RowSpec> RowSpecs() {
+    return {
+        {"Amount borrowed", Best::None,
+         [](const LoanOutcome& loan) { return AmountCell(loan.amountBorrowed); }},
+        {"Interest rate", Best::None,
+         [](const LoanOutcome& loan) {
+             return Cell{RatePercentText(loan.annualRate), {}};
+         }},
+        {"Monthly payment", Best::Lowest,
+         [](const LoanOutcome& loan) { return AmountCell(loan.payment); }},
+        {"Term", Best::Lowest,
+         [](const LoanOutcome& loan) {
+             return Cell{TermText(loan.months) + " (" + Plural(loan.months, "payment", "payments") +
+                             ")",
+                         static_cast<double>(loan.months)};
+         }},
+        {"Payoff date", Best::Lowest,
+         [](const LoanOutcome& loan) { return DateCell(loan.payoff); }},
+        {"Total paid", Best::Lowest,
+         [](const LoanOutcome& loan) { return AmountCell(loan.totalPaid); }},
+        {"Total interest", Best::Lowest,
+         [](const LoanOutcome& loan) { return AmountCell(loan.totalInterest); }},
+        {"Interest saved by extras", Best::Highest,
+         [](const LoanOutcome& loan) { return AmountCell(loan.interestSaved); }},
+        {"APR (US)", Best::Lowest, [](const LoanOutcome& loan) { return AprCell(loan.aprUs); }},
+        {"Monthly housing cost", Best::Lowest,
+         [](const LoanOutcome& loan) { return AmountCell(loan.monthlyCost); }},
+    };
+}
+
+// Marks the best keys of the row: at least two values that are not all the same.
+std::vector<bool> BestOf(const std::vector<Cell>& cells, Best best) {
+    std::vector<bool> marks(cells.size(), false);
+    std::optional<double> lowest;
+    std::optional<double> highest;
+    for (const Cell& cell : cells) {
+        if (cell.key) {
+            lowest = lowest ? std::min(*lowest, *cell.key) : *cell.key;
+            highest = highest ? std::max(*highest, *cell.key) : *cell.key;
+        }
+    }
+    if (best == Best::None || !lowest || *lowest == *highest) {
+        return marks;
+    }
+    const double target = best == Best::Lowest ? *lowest : *highest;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        marks[i] = cells[i].key && *cells[i].key == target;
+    }
+    return marks;
+}
+
+std::string Joined(const std::vector<std::string>& sentences) {
+    std::string text;
+    for (const std::string& sentence : sentences) {
+        text += (text.empty() ? "" : " ") + sentence;
+    }
+    return text;
+}
+
+const char* const MonthNames[] = {"January",   "February", "March",    "April",
+                                  "May",       "June",     "July",     "August",
+                                  "September", "October",  "November", "December"};
+
+// "August 2026"; the ISO form's NoValue for a date that is not one.
+std::string MonthText(const year_month_day& date) {
+    if (!date.ok()) {
+        return NoValue;
+    }
+    return std::string(MonthNames[static_cast<unsigned>(date.month()) - 1]) + " " +
+           std::to_string(static_cast<int>(date.year()));
+}
+
+} // namespace
+
+std::string GroupedAmountText(Cents amount) {
+    const std::string plain = CentsText(amount); // "-1234567.89"
+    const std::size_t digitsStart = plain[0] == '-' ? 1 : 0;
+    const std::size_t point = plain.find('.');
+    std::string whole = plain.substr(digitsStart, point - digitsStart);
+    for (std::size_t i = whole.size(); i > 3; i -= 3) {
+        whole.insert(i - 3, ",");
+    }
+    return plain.substr(0, digitsStart) + whole + plain.substr(point);
+}
+
+std::vector<ComparisonRow> ComparisonRows(const std::vector<LoanOutcome>& loans) {
+    std::vector<ComparisonRow> rows;
+    for (const RowSpec& spec : RowSpecs()) {
+        std::vector<Cell> cells;
+        bool anyValue = false;
+        for (const LoanOutcome& loan : loans) {
+            cells.push_back(loan.status == ScheduleStatus::Ok ? spec.cell(loan) : Cell{});
+            anyValue = anyValue || cells.back().text != NoValue;
+        }
+        if (!anyValue) {
+            continue;
+        }
+        ComparisonRow row{spec.label, {}, BestOf(cells, spec.best)};
+        for (const Cell& cell : cells) {
+            row.values.push_back(cell.text);
+        }
+        rows.push_back(std::move(row));
+    }
+
+    ComparisonRow notes{"Notes", {}, std::vector<bool>(loans.size(), false)};
+    bool anyNote = false;
+    for (const LoanOutcome& loan : loans) {
+        const std::string text =
+            loan.status == ScheduleStatus::Ok ? Joined(loan.notes) : loan.problem;
+        anyNote = anyNote || !text.empty();
+        notes.values.push_back(text.empty() ? "none" : text);
+    }
+    if (anyNote) {
+        rows.push_back(std::move(notes));
+    }
+    return rows;
+}
+
+std::string MarkedValue(const ComparisonRow& row, std::size_t loan) {
+    if (loan >= row.values.size()) {
+        return {};
+    }
+    const bool best = loan < row.best.size() && row.best[loan];
+    return best ? row.values[loan] + " (best)" : row.values[loan];
+}
+
+std::string BalancesDescription(const std::vector<std::string>& names,
+                                const std::vector<LoanOutcome>& loans) {
+    const std::size_t count = std::min(names.size(), loans.size());
+    if (count == 0) {
+        return "No loans to compare.";
+    }
+    std::string text =
+        "Balance of " + Plural(static_cast<int>(count), "loan", "loans") + " over time.";
+    for (std::size_t i = 0; i < count; ++i) {
+        const LoanOutcome& loan = loans[i];
+        text += " " + names[i] + ": ";
+        if (loan.status != ScheduleStatus::Ok || loan.balance.empty()) {
+            text += "no schedule.";
+            continue;
+        }
+        text += "from " + GroupedAmountText(loan.balance.front()) + " in " +
+                MonthText(loan.firstPayment) + " to " + GroupedAmountText(loan.balance.back()) +
+                " in " + MonthText(loan.payoff) + ", " +
+                Plural(loan.months, "payment", "payments") + ".";
+    }
+    return text;
+}

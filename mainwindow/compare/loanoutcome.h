@@ -1,0 +1,46 @@
+// What one loan comes to, for the comparison of loans: its payment, term, payoff date,
+// totals, what its extras save, its APR and monthly housing cost, and its balance month by
+// month. Worked out from a loan document by the rules the windows use: the main window's
+// fields read as the main window reads them and solved as its case asks (SolveLoan); the
+// schedule of the amount borrowed (the loan plus the fees added to it, unless that
+// schedule cannot be listed); the schedule window's plan (PlanFromDocument,
+// BuildPlanSchedule); the costs engine for the APR and the monthly cost.
+//
+// No window code: the comparison window shows it, the tests check it without a display.
+#pragma once
+
+#include "loandocument.h"
+#include "schedule.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+struct LoanOutcome {
+    // Ok, or why the loan has no schedule (the main window's fields do not make one).
+    ScheduleStatus status = ScheduleStatus::Ok;
+    std::string problem; // that reason in one sentence; empty when Ok
+
+    // The rest holds only when status is Ok.
+    Cents amountBorrowed = 0;                   // the schedule's principal
+    double annualRate = 0;                      // of the first month (fraction)
+    Cents payment = 0;                          // the first regular payment (principal + interest)
+    int months = 0;                             // number of payments made
+    std::chrono::year_month_day firstPayment{}; // date of payment 1
+    std::chrono::year_month_day payoff{};       // date of the last payment
+    Cents totalPaid = 0;                        // every payment and extra
+    Cents totalInterest = 0;
+    Cents interestSaved = 0; // the same loan without prepayments, less totalInterest
+    double aprUs = 0;        // fraction; not-a-number where there is none
+    Cents monthlyCost = 0;   // the first month's housing cost: payment, tax, insurance, ...
+    // Owed at closing (the amount borrowed), then after each payment; the last is 0.
+    std::vector<Cents> balance;
+    // Sentences on what the plan or the costs left out or could not do, in the schedule
+    // window's words.
+    std::vector<std::string> notes;
+};
+
+// The outcome of the loan the document describes. The first payment is the document's,
+// or defaultFirstPayment when it has none (as the schedule window proposes one).
+LoanOutcome EvaluateLoan(const LoanDocument& document,
+                         std::chrono::year_month_day defaultFirstPayment);

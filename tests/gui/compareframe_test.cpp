@@ -1,0 +1,394 @@
+// The Compare Loans window driven as a person would: loans added from the main window and
+// from files, their figures side by side with the best of each row marked, one balance
+// line a loan in the chart, removing and renaming, and what is refused, in words.
+//
+// Figures: 300,000.00 at 6 % for 30 and for 15 years, first paid on 2026-08-01, from
+// tests/costs/apr_reference.py loan 30000000 0.06 360|180 and
+// tests/schedule/reference_schedule.py --plan (the payoff dates), as in
+// loanoutcome_test.cpp.
+#include "accessible.h"
+#include "balancechart.h"
+#include "compareframe.h"
+#include "frmmain.h"
+#include "loanfile.h"
+#include "mainwindowtest.h"
+#include "scheduleframe.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dataview.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace std::chrono;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr year_month_day FirstAugust2026{2026y, August, 1d};
+
+// A fresh folder for one test, removed with everything in it afterwards.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "ostrel-compare-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+LoanDocument Loan(const char* months, const char* extraEachMonth = "") {
+    LoanDocument doc;
+    doc.loanCase = 0;
+    doc.loanAmount = "300,000";
+    doc.ratePercent = "6";
+    doc.months = months;
+    doc.extraMonthly = extraEachMonth;
+    return doc;
+}
+
+// The table's text in the row whose first column reads `label`; empty when there is none.
+wxString Cell(const wxDataViewListCtrl& table, const wxString& label, unsigned column) {
+    for (unsigned row = 0; row < static_cast<unsigned>(table.GetItemCount()); ++row) {
+        if (table.GetTextValue(row, 0) == label) {
+            return table.GetTextValue(row, column);
+        }
+    }
+    return {};
+}
+
+std::vector<wxString> ColumnTitles(const wxDataViewListCtrl& table) {
+    std::vector<wxString> titles;
+    for (unsigned i = 0; i < table.GetColumnCount(); ++i) {
+        titles.push_back(table.GetColumn(i)->GetTitle());
+    }
+    return titles;
+}
+
+class CompareFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dialogs_.Register();
+        frame_ = new CompareFrame(nullptr, [this] { return current_; });
+        alive_ = frame_;
+        frame_->SetDefaultFirstPayment(FirstAugust2026);
+        frame_->SetOpenPathChooser([this](wxWindow*) { return chosenPath_; });
+        frame_->Show();
+        ProcessPending();
+    }
+
+    void TearDown() override {
+        if (alive_) {
+            alive_->Destroy();
+        }
+        ProcessPending();
+        dialogs_.Unregister();
+    }
+
+    // Adds the loan as the main window would give it.
+    void AddCurrent(const LoanDocument& doc) {
+        current_ = doc;
+        Click(frame_->BtnAddCurrent);
+        ProcessPending();
+    }
+
+    DialogInterceptor dialogs_{wxID_OK};
+    CompareFrame* frame_ = nullptr;
+    wxWeakRef<CompareFrame> alive_;
+    LoanDocument current_;
+    wxString chosenPath_;
+};
+
+TEST_F(CompareFrameTest, FifteenOrThirtyYearsSideBySideWithTheBestMarked) {
+    AddCurrent(Loan("360"));
+    AddCurrent(Loan("180"));
+    EXPECT_TRUE(dialogs_.seen.empty());
+    const wxDataViewListCtrl& table = *frame_->Table;
+    EXPECT_EQ((std::vector<wxString>{"Figure", "Loan 1", "Loan 2"}), ColumnTitles(table));
+
+    struct Expected {
+        const char* label;
+        const char* thirty;
+        const char* fifteen;
+    };
+    const Expected rows[] = {
+        {"Amount borrowed", "300,000.00", "300,000.00"},
+        {"Monthly payment", "1,798.65 (best)", "2,531.57"},
+        {"Term", "30 years (360 payments)", "15 years (180 payments) (best)"},
+        {"Payoff date", "2056-07-01", "2041-07-01 (best)"},
+        {"Total paid", "647,515.44", "455,682.79 (best)"},
+        {"Total interest", "347,515.44", "155,682.79 (best)"},
+        {"Interest saved by extras", "0.00", "0.00"},
+        {"APR (US)", "6.000 %", "6.000 %"},
+        {"Monthly housing cost", "1,798.65 (best)", "2,531.57"},
+    };
+    for (const Expected& row : rows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(row.thirty, Cell(table, row.label, 1));
+        EXPECT_EQ(row.fifteen, Cell(table, row.label, 2));
+    }
+    EXPECT_EQ("", Cell(table, "Notes", 1)); // no such row
+
+    // The best values are bold too.
+    wxDataViewItemAttr attr;
+    const wxDataViewListStore& store = *table.GetStore();
+    EXPECT_TRUE(store.GetAttrByRow(2, 1, attr)); // Monthly payment, 30 years
+    EXPECT_TRUE(attr.GetBold());
+    wxDataViewItemAttr plain;
+    EXPECT_FALSE(store.GetAttrByRow(2, 2, plain)); // Monthly payment, 15 years
+
+    // One balance line a loan, named as its column, described in words.
+    const std::vector<BalanceSeries>& series = frame_->Chart->GetSeries();
+    ASSERT_EQ(2u, series.size());
+    EXPECT_EQ("Loan 1", series[0].name);
+    EXPECT_EQ(361u, series[0].balance.size());
+    EXPECT_EQ(181u, series[1].balance.size());
+    EXPECT_DOUBLE_EQ(300000.0, series[1].balance.front());
+    EXPECT_EQ(0.0, series[1].balance.back());
+    EXPECT_EQ("Balance of 2 loans over time. Loan 1: from 300,000.00 in August 2026 to 0.00 in "
+              "July 2056, 360 payments. Loan 2: from 300,000.00 in August 2026 to 0.00 in July "
+              "2041, 180 payments.",
+              AccessibleDescription(*frame_->Chart));
+}
+
+// The schedule window's extras come with the loan: what they save is the row's best.
+TEST_F(CompareFrameTest, ExtraPaymentsSaveInterest) {
+    AddCurrent(Loan("360"));
+    AddCurrent(Loan("360", "300"));
+    const wxDataViewListCtrl& table = *frame_->Table;
+    // 347,515.44 - 227,814.41 (apr_reference.py loan 30000000 0.06 360 --every 30000)
+    EXPECT_EQ("0.00", Cell(table, "Interest saved by extras", 1));
+    EXPECT_EQ("119,701.03 (best)", Cell(table, "Interest saved by extras", 2));
+    // The same payment in both: nothing to mark.
+    EXPECT_EQ("1,798.65", Cell(table, "Monthly payment", 1));
+    EXPECT_EQ("1,798.65", Cell(table, "Monthly payment", 2));
+    EXPECT_EQ("21 years (252 payments) (best)", Cell(table, "Term", 2));
+}
+
+TEST_F(CompareFrameTest, AddsALoanFileNamedByItsFileName) {
+    TemporaryFolder folder;
+    const auto path = folder.Path() / "bank offer.ostrel-loan";
+    ASSERT_TRUE(WriteLoanFile(path.string(), Loan("180")).ok);
+    AddCurrent(Loan("360"));
+    chosenPath_ = wxString::FromUTF8(path.string());
+    Click(frame_->BtnAddFile);
+    ProcessPending();
+    EXPECT_TRUE(dialogs_.seen.empty());
+    ASSERT_EQ(2u, frame_->LoanCount());
+    EXPECT_EQ((std::vector<wxString>{"Figure", "Loan 1", "bank offer"}),
+              ColumnTitles(*frame_->Table));
+    EXPECT_EQ("2,531.57", Cell(*frame_->Table, "Monthly payment", 2));
+    EXPECT_EQ("155,682.79 (best)", Cell(*frame_->Table, "Total interest", 2));
+    EXPECT_EQ(2u, frame_->Chart->GetSeries().size());
+
+    // Cancelling the dialog adds nothing and says nothing.
+    chosenPath_.clear();
+    Click(frame_->BtnAddFile);
+    EXPECT_EQ(2u, frame_->LoanCount());
+    EXPECT_TRUE(dialogs_.seen.empty());
+}
+
+TEST_F(CompareFrameTest, BadFileIsAnsweredWithTheReadersMessage) {
+    TemporaryFolder folder;
+    const auto path = folder.Path() / "not a loan.ostrel-loan";
+    std::ofstream(path) << "{\"format\": \"something else\"}\n";
+    const std::string readerSays = ReadLoanFile(path.string()).error;
+    ASSERT_NE("", readerSays);
+    chosenPath_ = wxString::FromUTF8(path.string());
+    Click(frame_->BtnAddFile);
+    ProcessPending();
+    EXPECT_EQ(0u, frame_->LoanCount());
+    ASSERT_EQ(1u, dialogs_.seen.size());
+    EXPECT_TRUE(dialogs_.seen[0].isMessageBox);
+    EXPECT_EQ(wxString::FromUTF8(readerSays), dialogs_.seen[0].message);
+    EXPECT_TRUE(dialogs_.seen[0].style & wxICON_ERROR);
+}
+
+TEST_F(CompareFrameTest, AFifthLoanIsRefusedInWords) {
+    for (const char* months : {"120", "180", "240", "360"}) {
+        AddCurrent(Loan(months));
+    }
+    ASSERT_EQ(4u, frame_->LoanCount());
+    ASSERT_TRUE(dialogs_.seen.empty());
+    AddCurrent(Loan("300"));
+    Click(frame_->BtnAddFile); // refused before any file is asked for
+    EXPECT_EQ(4u, frame_->LoanCount());
+    EXPECT_EQ(5u, frame_->Table->GetColumnCount());
+    EXPECT_EQ(4u, frame_->Chart->GetSeries().size());
+    ASSERT_EQ(2u, dialogs_.seen.size());
+    for (const auto& seen : dialogs_.seen) {
+        EXPECT_EQ("At most 4 loans can be compared at once. Remove one to add another.",
+                  seen.message);
+    }
+}
+
+TEST_F(CompareFrameTest, ALoanWithoutScheduleIsNotAdded) {
+    AddCurrent(Loan("0"));
+    EXPECT_EQ(0u, frame_->LoanCount());
+    ASSERT_EQ(1u, dialogs_.seen.size());
+    EXPECT_EQ("Loan 1 has no schedule to compare: " + ScheduleStatusText(ScheduleStatus::NoMonths),
+              dialogs_.seen[0].message.utf8_string());
+}
+
+TEST_F(CompareFrameTest, RemovesAndRenamesTheChosenLoan) {
+    AddCurrent(Loan("360"));
+    AddCurrent(Loan("180"));
+    AddCurrent(Loan("240"));
+    // The last loan added is the one chosen, its name in the field.
+    EXPECT_EQ(2, frame_->ChoiceLoan->GetSelection());
+    EXPECT_EQ("Loan 3", frame_->TxtName->GetValue());
+
+    Choose(frame_->ChoiceLoan, 1);
+    EXPECT_EQ("Loan 2", frame_->TxtName->GetValue());
+    Click(frame_->BtnRemove);
+    EXPECT_EQ((std::vector<wxString>{"Figure", "Loan 1", "Loan 3"}), ColumnTitles(*frame_->Table));
+    EXPECT_EQ("20 years (240 payments) (best)", Cell(*frame_->Table, "Term", 2));
+    ASSERT_EQ(2u, frame_->Chart->GetSeries().size());
+    EXPECT_EQ("Loan 3", frame_->Chart->GetSeries()[1].name);
+
+    // Typing a name renames the chosen loan everywhere.
+    EXPECT_EQ(1, frame_->ChoiceLoan->GetSelection());
+    frame_->TxtName->SetValue("20 years");
+    EXPECT_EQ((std::vector<wxString>{"Figure", "Loan 1", "20 years"}),
+              ColumnTitles(*frame_->Table));
+    EXPECT_EQ("20 years", frame_->ChoiceLoan->GetString(1));
+    EXPECT_EQ("20 years", frame_->Chart->GetSeries()[1].name);
+    EXPECT_EQ(1, frame_->ChoiceLoan->GetSelection());
+
+    // A new loan's number is not one used before.
+    AddCurrent(Loan("120"));
+    EXPECT_EQ("Loan 4", frame_->LoanName(2));
+
+    Click(frame_->BtnRemove);
+    Click(frame_->BtnRemove);
+    Click(frame_->BtnRemove);
+    EXPECT_EQ(0u, frame_->LoanCount());
+    EXPECT_EQ(1u, frame_->Table->GetColumnCount());
+    EXPECT_TRUE(frame_->Chart->GetSeries().empty());
+    EXPECT_FALSE(frame_->BtnRemove->IsEnabled());
+    EXPECT_TRUE(dialogs_.seen.empty());
+}
+
+TEST_F(CompareFrameTest, ControlsAreNamedForScreenReaders) {
+    EXPECT_EQ("Compare Loans", frame_->GetTitle());
+    EXPECT_EQ("Comparison of the loans", AccessibleName(*frame_->Table));
+    EXPECT_EQ("Loan", AccessibleName(*frame_->ChoiceLoan));
+    EXPECT_EQ("Name", AccessibleName(*frame_->TxtName));
+    EXPECT_EQ("Balance of each loan", AccessibleName(*frame_->Chart));
+    EXPECT_EQ("No loans to compare.", AccessibleDescription(*frame_->Chart));
+}
+
+TEST_F(CompareFrameTest, CloseButtonClosesTheWindow) {
+    Click(frame_->BtnClose);
+    ProcessPending();
+    EXPECT_FALSE(alive_);
+}
+
+class MainWindowCompareTest : public MainWindowTest {
+protected:
+    MainWindowCompareTest() : MainWindowTest(wxID_OK) {}
+
+    bool ChooseCompare() {
+        const int id = frame_->GetMenuBar()->FindMenuItem("File", "Compare Loans...");
+        const bool chosen = id != wxNOT_FOUND && frame_->ProcessCommand(id);
+        ProcessPending();
+        return chosen;
+    }
+};
+
+// File > Compare Loans... opens the window with the main window's loan (and its schedule
+// window's extras) as the first column; once open, it only raises it.
+TEST_F(MainWindowCompareTest, FileMenuOpensTheComparisonWithTheCurrentLoan) {
+    frame_->TxtLoanAmount->SetValue("300000");
+    frame_->TxtRate->SetValue("6");
+    frame_->TxtYears->SetValue("30");
+    ASSERT_TRUE(ChooseCompare());
+    ASSERT_TRUE(frame_->CompareWindow);
+    CompareFrame& compare = *frame_->CompareWindow;
+    EXPECT_TRUE(compare.IsShown());
+    ASSERT_EQ(1u, compare.LoanCount());
+    EXPECT_EQ(179865, compare.Outcome(0).payment);
+    EXPECT_EQ(360, compare.Outcome(0).months);
+
+    // 15 years, then 30 years with 300.00 extra each month in the schedule window.
+    frame_->TxtYears->SetValue("15");
+    Click(compare.BtnAddCurrent);
+    frame_->TxtYears->SetValue("30");
+    ASSERT_TRUE(frame_->ProcessCommand(
+        frame_->GetMenuBar()->FindMenuItem("File", "Amortization Schedule...")));
+    ProcessPending();
+    ASSERT_TRUE(frame_->ScheduleWindow);
+    frame_->ScheduleWindow->TxtExtraMonthly->SetValue("300");
+    Click(compare.BtnAddCurrent);
+    ASSERT_EQ(3u, compare.LoanCount());
+    EXPECT_EQ(180, compare.Outcome(1).months);
+    EXPECT_EQ(253157, compare.Outcome(1).payment);
+    EXPECT_EQ(252, compare.Outcome(2).months);
+    EXPECT_EQ(11970103, compare.Outcome(2).interestSaved);
+
+    ASSERT_TRUE(ChooseCompare());
+    EXPECT_EQ(&compare, frame_->CompareWindow.get());
+    EXPECT_EQ(3u, compare.LoanCount());
+    EXPECT_TRUE(dialogs_.seen.empty());
+}
+
+// The schedule window's Pin for Comparison opens the comparison with the loan it shows,
+// and adds it again to the one open.
+TEST_F(MainWindowCompareTest, ScheduleWindowPinsItsLoanForComparison) {
+    frame_->TxtLoanAmount->SetValue("300000");
+    frame_->TxtRate->SetValue("6");
+    frame_->TxtYears->SetValue("30");
+    ASSERT_TRUE(frame_->ProcessCommand(
+        frame_->GetMenuBar()->FindMenuItem("File", "Amortization Schedule...")));
+    ProcessPending();
+    ASSERT_TRUE(frame_->ScheduleWindow);
+    ScheduleFrame& schedule = *frame_->ScheduleWindow;
+    ASSERT_TRUE(schedule.BtnPin->IsShown());
+    EXPECT_EQ("Pin for Comparison", AccessibleName(*schedule.BtnPin));
+    EXPECT_FALSE(frame_->CompareWindow);
+
+    Click(schedule.BtnPin);
+    ProcessPending();
+    ASSERT_TRUE(frame_->CompareWindow);
+    EXPECT_EQ(1u, frame_->CompareWindow->LoanCount());
+    schedule.TxtExtraMonthly->SetValue("300");
+    Click(schedule.BtnPin);
+    ProcessPending();
+    ASSERT_EQ(2u, frame_->CompareWindow->LoanCount());
+    EXPECT_EQ(360, frame_->CompareWindow->Outcome(0).months);
+    EXPECT_EQ(252, frame_->CompareWindow->Outcome(1).months);
+    EXPECT_TRUE(dialogs_.seen.empty());
+}
+
+// A schedule window nobody pins from shows no such button.
+TEST(ScheduleFramePin, HiddenWithoutAHook) {
+    auto* schedule = new ScheduleFrame(nullptr, {10000000, 0.06, 59955, 360});
+    EXPECT_FALSE(schedule->BtnPin->IsShown());
+    schedule->SetOnPin([] {});
+    EXPECT_TRUE(schedule->BtnPin->IsShown());
+    schedule->Destroy();
+    ProcessPending();
+}
+
+} // namespace
