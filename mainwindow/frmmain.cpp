@@ -1,8 +1,10 @@
 #include "frmmain.h"
 
+#include "accessible.h"
 #include "fieldconvert.h"
 #include "mainicon.h"
 #include "report.h"
+#include "resultspane.h"
 #include "scheduleframe.h"
 
 #include <wx/aboutdlg.h>
@@ -209,11 +211,13 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     // The caption spans the width with its text at the left. (A centring flag would be
     // ignored next to wxEXPAND, and the toolkit rejects the combination.)
     mainSizer->Add(LblResults, 0, wxALL | wxEXPAND, 10);
-    HtmlWindow1 = new wxHtmlWindow(this, ID_HTMLWINDOW1, wxDefaultPosition, wxSize(480, 200),
-                                   wxHW_SCROLLBAR_AUTO, "ID_HTMLWINDOW1");
+    // The report in the theme's colours, its text read to screen readers.
+    HtmlWindow1 = new ResultsPane(this, ID_HTMLWINDOW1, wxDefaultPosition, wxSize(480, 200),
+                                  wxHW_SCROLLBAR_AUTO, "ID_HTMLWINDOW1");
     mainSizer->Add(HtmlWindow1, 1, wxALL | wxEXPAND, 0);
 
     SetSizer(mainSizer);
+    NameControls();
 
     // Bound only now that every control holds its first text, so no handler runs during
     // construction.
@@ -231,6 +235,23 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     ChoiceCase->SetSelection(CasePayment);
     FitFirstState();
     Bind(wxEVT_SHOW, &FrmMain::OnFirstShow, this);
+}
+
+// What screen readers read, with nothing on screen changed. On GTK the toolkit makes a
+// static text the label of the control created right after it; both term labels come
+// before both term fields, so Years would name the Months field and nothing the Years
+// field. Each term field gets its own label, and every control the name of its label.
+void FrmMain::NameControls() {
+    SetAccessibleLabel(*LblMonths, *TxtMonths);
+    SetAccessibleLabel(*LblYears, *TxtYears);
+    const std::pair<wxStaticText*, wxWindow*> labelled[] = {
+        {LblCase, ChoiceCase},     {LblPayment, TxtPayment}, {LblLoanAmount, TxtLoanAmount},
+        {LblRate, TxtRate},        {LblMonths, TxtMonths},   {LblYears, TxtYears},
+        {LblResults, HtmlWindow1},
+    };
+    for (const auto& [label, control] : labelled) {
+        SetAccessibleName(*control, label->GetLabel());
+    }
 }
 
 void FrmMain::FitFirstState() {

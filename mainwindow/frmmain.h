@@ -72,6 +72,8 @@ public:
     wxWeakRef<ScheduleFrame> ScheduleWindow;
 
 private:
+    // Gives every control the name a screen reader reads.
+    void NameControls();
     // Fits the frame to every input row (the fitted size becomes its size and its
     // minimum), then shows the rows of the selected case and centres the frame.
     void FitFirstState();

@@ -8,6 +8,7 @@ packages=(
   # build
   g++ cmake make pkg-config git
   libwxgtk3.2-dev
+  libgtk-3-dev # the windows' accessible names and relations, set on GTK's own objects
   nlohmann-json3-dev # the loan file's JSON
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev

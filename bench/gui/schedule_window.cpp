@@ -3,6 +3,7 @@
 // virtual, so the two should cost about the same. Prints medians and their ratio.
 #include "frmmain.h"
 #include "scheduleframe.h"
+#include "scheduletable.h"
 
 #include "benchtiming.h"
 #include "benchtoolkit.h"
@@ -43,15 +44,21 @@ double OpenOnce(FrmMain* frame, int menuId) {
         std::fprintf(stderr, "bench_schedule_window: no schedule window opened\n");
         std::exit(1);
     }
-    wxRect firstRow;
+    ScheduleTable* table = window->Table;
+    const auto* model = static_cast<const wxDataViewVirtualListModel*>(table->GetModel());
     const BenchClock::time_point deadline = start + std::chrono::seconds(10);
-    while (!(window->IsShownOnScreen() && window->List->GetItemRect(0, firstRow) &&
-             firstRow.height > 0 && window->List->GetSize().y > firstRow.height) &&
-           BenchClock::now() < deadline) {
+    const auto firstRowLaidOut = [&] {
+        if (!window->IsShownOnScreen() || model->GetCount() == 0) {
+            return false;
+        }
+        const wxRect firstRow = table->GetItemRect(model->GetItem(0));
+        return firstRow.height > 0 && table->GetSize().y > firstRow.height;
+    };
+    while (!firstRowLaidOut() && BenchClock::now() < deadline) {
         wxTheApp->Yield(true);
     }
     window->Update();
-    window->List->Update();
+    table->Update();
     const double micros = MicrosSince(start);
     CloseSchedule(frame);
     return micros;

@@ -1,5 +1,8 @@
 #include "schedulechart.h"
 
+#include "accessible.h"
+#include "chartdescription.h"
+
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
 #include <wx/settings.h>
@@ -520,10 +523,26 @@ ScheduleChart::ScheduleChart(wxWindow* parent, wxWindowID id)
         Refresh();
         event.Skip();
     });
+    // The frame that shows the keyboard is here comes and goes with the focus.
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        Refresh();
+        event.Skip();
+    });
+    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+        Refresh();
+        event.Skip();
+    });
+    // For screen readers: a chart, named by itself (not by whatever text comes before it),
+    // and described in words.
+    SetAccessibleName(*this, wxString::FromUTF8(ChartName()));
+    SetAccessibleRoleChart(*this);
+    SetAccessibleUnlabelled(*this);
+    SetAccessibleDescription(*this, wxString::FromUTF8(ChartDescription(data_)));
 }
 
 void ScheduleChart::SetData(ChartData data) {
     data_ = std::move(data);
+    SetAccessibleDescription(*this, wxString::FromUTF8(ChartDescription(data_)));
     Refresh();
 }
 
@@ -533,15 +552,20 @@ wxSize ScheduleChart::DoGetBestClientSize() const {
 
 void ScheduleChart::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
-    const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
-    if (!gc) {
-        return;
+    {
+        const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+        if (!gc) {
+            return;
+        }
+        // The system's window colours unless whoever embeds the chart chose its own.
+        const wxColour background =
+            UseBgCol() ? GetBackgroundColour() : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+        const wxColour foreground = UseForegroundColour()
+                                        ? GetForegroundColour()
+                                        : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+        DrawScheduleChart(*gc, data_, GetClientSize(), background, foreground);
     }
-    // The system's window colours unless whoever embeds the chart chose its own.
-    const wxColour background =
-        UseBgCol() ? GetBackgroundColour() : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
-    const wxColour foreground = UseForegroundColour()
-                                    ? GetForegroundColour()
-                                    : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
-    DrawScheduleChart(*gc, data_, GetClientSize(), background, foreground);
+    if (HasFocus()) {
+        DrawFocusFrame(*this, dc);
+    }
 }

@@ -4,6 +4,7 @@
 // dark backgrounds.
 #pragma once
 
+#include "chartdata.h"
 #include "chartscale.h"
 
 #include <wx/colour.h>
@@ -13,13 +14,6 @@
 #include <vector>
 
 class wxGraphicsContext;
-
-struct ChartData {
-    std::vector<double> balance;       // owed after month 0 (the loan amount), 1, ..., N
-    std::vector<double> plainBalance;  // the plain schedule's balance, same meaning; empty: none
-    std::vector<double> yearPrincipal; // principal repaid in year 1..Y (extras included)
-    std::vector<double> yearInterest;  // interest paid in year 1..Y
-};
 
 // The chart as a window: it draws itself on paint and again whenever its size changes.
 class ScheduleChart : public wxWindow {

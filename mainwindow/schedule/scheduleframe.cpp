@@ -1,9 +1,11 @@
 #include "scheduleframe.h"
 
+#include "accessible.h"
 #include "fieldconvert.h"
 #include "schedulechart.h"
 #include "schedulecsv.h"
 #include "schedulehtml.h"
+#include "scheduletable.h"
 
 #include <wx/accel.h>
 #include <wx/button.h>
@@ -32,7 +34,7 @@ enum : int {
     ID_TXT_ONE_OFF_MONTH,
     ID_RB_MONTHLY,
     ID_RB_YEARLY,
-    ID_LIST,
+    ID_TABLE,
     ID_BTN_EXPORT,
     ID_BTN_PRINT,
     ID_BTN_PREVIEW,
@@ -86,46 +88,6 @@ std::vector<double> BalanceCurve(const Schedule& schedule) {
 
 } // namespace
 
-ScheduleList::ScheduleList(wxWindow* parent, wxWindowID id)
-    : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
-                 wxLC_REPORT | wxLC_VIRTUAL | wxLC_HRULES | wxLC_VRULES) {
-    for (int column = 0; column < ScheduleColumnCount; ++column) {
-        AppendColumn(ScheduleColumnTitle(column, false),
-                     column == 0 ? wxLIST_FORMAT_LEFT : wxLIST_FORMAT_RIGHT,
-                     FromDIP(column == 0 ? 64 : 112));
-    }
-}
-
-void ScheduleList::SetRows(std::vector<ScheduleRow> rows, bool yearly) {
-    rows_ = std::move(rows);
-    if (yearly != yearly_) {
-        yearly_ = yearly;
-        wxListItem title;
-        title.SetMask(wxLIST_MASK_TEXT);
-        title.SetText(ScheduleColumnTitle(0, yearly_));
-        SetColumn(0, title);
-    }
-    SetItemCount(static_cast<long>(rows_.size()));
-    Refresh();
-}
-
-wxString ScheduleList::SelectedRowsText() const {
-    std::vector<long> selected;
-    for (long item = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); item != -1;
-         item = GetNextItem(item, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
-        selected.push_back(item);
-    }
-    return wxString::FromUTF8(ScheduleRowsText(rows_, selected, yearly_));
-}
-
-wxString ScheduleList::OnGetItemText(long item, long column) const {
-    if (item < 0 || static_cast<unsigned long>(item) >= rows_.size()) {
-        return wxString();
-    }
-    return wxString::FromUTF8(
-        ScheduleCellText(rows_[static_cast<size_t>(item)], static_cast<int>(column)));
-}
-
 ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     : wxFrame(parent, wxID_ANY, WindowTitle, wxDefaultPosition, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE),
@@ -138,10 +100,13 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     auto* summaryBox = new wxStaticBoxSizer(wxVERTICAL, this, "Summary");
     auto* summaryGrid = new wxFlexGridSizer(0, 2, FromDIP(2), FromDIP(16));
     for (const SummaryLine& line : ScheduleSummaryLines(Schedule{})) {
-        summaryGrid->Add(new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, line.label));
+        auto* label = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, line.label);
+        summaryGrid->Add(label);
         auto* value = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, wxEmptyString);
         summaryGrid->Add(value, 0, wxALIGN_RIGHT);
         SummaryValues.push_back(value);
+        // A screen reader reads each value with its line's label.
+        SetAccessibleLabel(*label, *value);
     }
     summaryBox->Add(summaryGrid, 0, wxALL, FromDIP(4));
     LblSaving = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, wxEmptyString);
@@ -151,23 +116,29 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     auto* extrasBox = new wxStaticBoxSizer(wxVERTICAL, this, "Extra payments");
     wxWindow* extrasParent = extrasBox->GetStaticBox();
     auto* extrasGrid = new wxFlexGridSizer(0, 2, FromDIP(4), FromDIP(8));
-    extrasGrid->Add(new wxStaticText(extrasParent, wxID_ANY, "Extra each month"), 0,
-                    wxALIGN_CENTER_VERTICAL);
-    TxtExtraMonthly = new wxTextCtrl(extrasParent, ID_TXT_EXTRA_MONTHLY, wxEmptyString);
-    extrasGrid->Add(TxtExtraMonthly);
-    extrasGrid->Add(new wxStaticText(extrasParent, wxID_ANY, "One-off extra payment"), 0,
-                    wxALIGN_CENTER_VERTICAL);
-    TxtOneOff = new wxTextCtrl(extrasParent, ID_TXT_ONE_OFF, wxEmptyString);
-    extrasGrid->Add(TxtOneOff);
-    extrasGrid->Add(new wxStaticText(extrasParent, wxID_ANY, "in month"), 0,
-                    wxALIGN_CENTER_VERTICAL);
-    TxtOneOffMonth = new wxTextCtrl(extrasParent, ID_TXT_ONE_OFF_MONTH, "1");
-    extrasGrid->Add(TxtOneOffMonth);
+    // Each field after its label; a screen reader reads the label's text as its name.
+    const auto addField = [&](const char* labelText, wxWindowID id, const wxString& value) {
+        auto* label = new wxStaticText(extrasParent, wxID_ANY, labelText);
+        extrasGrid->Add(label, 0, wxALIGN_CENTER_VERTICAL);
+        auto* field = new wxTextCtrl(extrasParent, id, value);
+        extrasGrid->Add(field);
+        SetAccessibleName(*field, label->GetLabel());
+        SetAccessibleLabel(*label, *field);
+        return field;
+    };
+    TxtExtraMonthly = addField("Extra each month", ID_TXT_EXTRA_MONTHLY, wxEmptyString);
+    TxtOneOff = addField("One-off extra payment", ID_TXT_ONE_OFF, wxEmptyString);
+    TxtOneOffMonth = addField("in month", ID_TXT_ONE_OFF_MONTH, "1");
     extrasBox->Add(extrasGrid, 0, wxALL, FromDIP(4));
     LblExtrasNote = new wxStaticText(extrasParent, wxID_ANY, wxEmptyString);
     extrasBox->Add(LblExtrasNote, 1, wxALL | wxEXPAND, FromDIP(4));
     topSizer->Add(extrasBox, 1, wxALL | wxEXPAND, FromDIP(5));
     mainSizer->Add(topSizer, 0, wxEXPAND);
+    // Each box is named by its own title (the toolkit would give a title to whatever
+    // control follows the box).
+    for (wxStaticBoxSizer* box : {summaryBox, extrasBox}) {
+        SetAccessibleLabel(*box->GetStaticBox(), *box->GetStaticBox());
+    }
 
     Chart = new ScheduleChart(this);
     Chart->SetMinSize(FromDIP(wxSize(300, 200)));
@@ -181,9 +152,9 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     rowsSizer->Add(RbYearly, 0, wxALL, FromDIP(5));
     mainSizer->Add(rowsSizer, 0, wxLEFT | wxRIGHT, FromDIP(5));
 
-    List = new ScheduleList(this, ID_LIST);
-    List->SetMinSize(FromDIP(wxSize(300, 120)));
-    mainSizer->Add(List, 1, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(5));
+    Table = new ScheduleTable(this, ID_TABLE);
+    Table->SetMinSize(FromDIP(wxSize(300, 120)));
+    mainSizer->Add(Table, 1, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(5));
 
     auto* buttonSizer = new wxBoxSizer(wxHORIZONTAL);
     BtnExport = new wxButton(this, ID_BTN_EXPORT, "Export CSV...");
@@ -218,7 +189,7 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
         Bind(wxEVT_TEXT, &ScheduleFrame::OnExtrasChanged, this, id);
     }
     Bind(wxEVT_RADIOBUTTON, &ScheduleFrame::OnRowsChanged, this, ID_RB_MONTHLY, ID_RB_YEARLY);
-    List->Bind(wxEVT_KEY_DOWN, &ScheduleFrame::OnListKey, this);
+    Table->Bind(wxEVT_KEY_DOWN, &ScheduleFrame::OnTableKey, this);
     // The buttons, and the keys of the accelerator table (menu events of the same ids).
     Bind(wxEVT_BUTTON, &ScheduleFrame::OnExport, this, ID_BTN_EXPORT);
     Bind(wxEVT_MENU, &ScheduleFrame::OnExport, this, ID_BTN_EXPORT);
@@ -246,7 +217,7 @@ wxString ScheduleFrame::DocumentHtml() const {
 }
 
 void ScheduleFrame::CopySelectedRows() {
-    const wxString text = List->SelectedRowsText();
+    const wxString text = Table->SelectedRowsText();
     if (wxTheClipboard->Open()) {
         wxTheClipboard->SetData(new wxTextDataObject(text)); // the clipboard owns it
         wxTheClipboard->Close();
@@ -318,7 +289,7 @@ void ScheduleFrame::Recalculate() {
 
 void ScheduleFrame::ShowTable() {
     const bool yearly = RbYearly->GetValue();
-    List->SetRows(yearly ? YearlyRows(schedule_.rows) : schedule_.rows, yearly);
+    Table->SetRows(yearly ? YearlyRows(schedule_.rows) : schedule_.rows, yearly);
 }
 
 wxHtmlEasyPrinting& ScheduleFrame::Printing() {
@@ -338,11 +309,11 @@ void ScheduleFrame::OnExtrasChanged(wxCommandEvent&) {
 
 void ScheduleFrame::OnRowsChanged(wxCommandEvent&) {
     // Row numbers mean other rows in the other view: start without a selection.
-    List->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+    Table->UnselectAll();
     ShowTable();
 }
 
-void ScheduleFrame::OnListKey(wxKeyEvent& event) {
+void ScheduleFrame::OnTableKey(wxKeyEvent& event) {
     if (event.GetModifiers() == wxMOD_CONTROL && event.GetKeyCode() == 'C') {
         CopySelectedRows();
     } else {

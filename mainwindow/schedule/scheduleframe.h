@@ -6,7 +6,6 @@
 #include "schedule.h"
 
 #include <wx/frame.h>
-#include <wx/listctrl.h>
 #include <wx/string.h>
 
 #include <functional>
@@ -14,6 +13,7 @@
 #include <vector>
 
 class ScheduleChart;
+class ScheduleTable;
 class wxButton;
 class wxCommandEvent;
 class wxHtmlEasyPrinting;
@@ -21,28 +21,6 @@ class wxKeyEvent;
 class wxRadioButton;
 class wxStaticText;
 class wxTextCtrl;
-
-// The table: a virtual list that asks for each visible cell's text when it draws it, so
-// that a schedule of 1200 months costs what one of 12 costs. Several rows can be selected.
-class ScheduleList : public wxListCtrl {
-public:
-    ScheduleList(wxWindow* parent, wxWindowID id);
-
-    // Shows these rows (a copy is kept), titling the first column Month or Year.
-    void SetRows(std::vector<ScheduleRow> rows, bool yearly);
-    const std::vector<ScheduleRow>& GetRows() const { return rows_; }
-    bool IsYearly() const { return yearly_; }
-
-    // The selected rows as tab-separated text, the header line first.
-    wxString SelectedRowsText() const;
-
-protected:
-    wxString OnGetItemText(long item, long column) const override;
-
-private:
-    std::vector<ScheduleRow> rows_;
-    bool yearly_ = false;
-};
 
 class ScheduleFrame : public wxFrame {
 public:
@@ -79,7 +57,7 @@ public:
     wxStaticText* LblExtrasNote = nullptr;
     wxRadioButton* RbMonthly = nullptr;
     wxRadioButton* RbYearly = nullptr;
-    ScheduleList* List = nullptr;
+    ScheduleTable* Table = nullptr;
     ScheduleChart* Chart = nullptr;
     wxButton* BtnExport = nullptr;
     wxButton* BtnPrint = nullptr;
@@ -94,7 +72,7 @@ private:
 
     void OnExtrasChanged(wxCommandEvent& event);
     void OnRowsChanged(wxCommandEvent& event);
-    void OnListKey(wxKeyEvent& event);
+    void OnTableKey(wxKeyEvent& event);
     void OnExport(wxCommandEvent& event);
     void OnPrint(wxCommandEvent& event);
     void OnPreview(wxCommandEvent& event);

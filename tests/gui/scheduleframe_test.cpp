@@ -12,6 +12,7 @@
 #include "schedulechart.h"
 #include "schedulecsv.h"
 #include "scheduleframe.h"
+#include "scheduletable.h"
 
 #include "mainwindowtest.h"
 
@@ -161,8 +162,8 @@ TEST_P(ScheduleOpenTest, OpensTheSolvedLoanOfTheSelectedCase) {
     EXPECT_EQ(Summary(window, MonthlyPayment), c.payment);
     EXPECT_EQ(Summary(window, Payments), wxString::Format("%d", c.months));
     EXPECT_EQ(Summary(window, AnnualRate), c.rate);
-    EXPECT_EQ(window->List->GetItemCount(), c.months);
-    EXPECT_EQ(window->List->GetItemText(c.months - 1, 6), "0.00");
+    EXPECT_EQ(window->Table->RowCount(), c.months);
+    EXPECT_EQ(window->Table->CellText(c.months - 1, 6), "0.00");
     // The pane shows the report that Calculate shows.
     EXPECT_TRUE(frame_->HtmlWindow1->ToText().Contains(c.shown)) << frame_->HtmlWindow1->ToText();
     EXPECT_TRUE(dialogs_.seen.empty());
@@ -324,8 +325,8 @@ TEST_P(ScheduleExtrasTest, ExtrasChangeSummaryTableAndChart) {
     EXPECT_EQ(window->LblSaving->GetLabel(), c.saving);
     EXPECT_EQ(window->LblExtrasNote->GetLabel().empty(), !c.note)
         << window->LblExtrasNote->GetLabel();
-    EXPECT_EQ(window->List->GetItemCount(), c.payments);
-    EXPECT_EQ(window->List->GetItemText(c.payments - 1, 6), "0.00");
+    EXPECT_EQ(window->Table->RowCount(), c.payments);
+    EXPECT_EQ(window->Table->CellText(c.payments - 1, 6), "0.00");
     // The printed document shows the same.
     const wxString document = window->DocumentHtml();
     EXPECT_TRUE(document.Contains(
@@ -378,48 +379,44 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScheduleWindowTest, SwitchesBetweenMonthlyAndYearlyRows) {
     ScheduleFrame* window = OpenSchedule();
     ASSERT_NE(window, nullptr);
-    wxListItem title;
-    title.SetMask(wxLIST_MASK_TEXT);
     EXPECT_TRUE(window->RbMonthly->GetValue());
-    ASSERT_EQ(window->List->GetItemCount(), 60);
+    ASSERT_EQ(window->Table->RowCount(), 60);
 
     ChooseRows(window->RbYearly);
-    ASSERT_EQ(window->List->GetItemCount(), 5);
-    window->List->GetColumn(0, title);
-    EXPECT_EQ(title.GetText(), "Year");
+    ASSERT_EQ(window->Table->RowCount(), 5);
+    EXPECT_EQ(window->Table->GetColumn(0)->GetTitle(), "Year");
     // Year 1: interest 500.00 + 492.83 + ... = 5519.05, principal 17680.31; year 5 ends at 0.
-    EXPECT_EQ(window->List->GetItemText(0, 0), "1");
-    EXPECT_EQ(window->List->GetItemText(0, 2), "17680.31");
-    EXPECT_EQ(window->List->GetItemText(0, 3), "5519.05");
-    EXPECT_EQ(window->List->GetItemText(4, 0), "5");
-    EXPECT_EQ(window->List->GetItemText(4, 5), "15996.84");
-    EXPECT_EQ(window->List->GetItemText(4, 6), "0.00");
+    EXPECT_EQ(window->Table->CellText(0, 0), "1");
+    EXPECT_EQ(window->Table->CellText(0, 2), "17680.31");
+    EXPECT_EQ(window->Table->CellText(0, 3), "5519.05");
+    EXPECT_EQ(window->Table->CellText(4, 0), "5");
+    EXPECT_EQ(window->Table->CellText(4, 5), "15996.84");
+    EXPECT_EQ(window->Table->CellText(4, 6), "0.00");
 
     ChooseRows(window->RbMonthly);
-    EXPECT_EQ(window->List->GetItemCount(), 60);
-    window->List->GetColumn(0, title);
-    EXPECT_EQ(title.GetText(), "Month");
-    EXPECT_EQ(window->List->GetItemText(59, 0), "60");
+    EXPECT_EQ(window->Table->RowCount(), 60);
+    EXPECT_EQ(window->Table->GetColumn(0)->GetTitle(), "Month");
+    EXPECT_EQ(window->Table->CellText(59, 0), "60");
 }
 
 TEST_F(ScheduleWindowTest, CtrlCCopiesTheSelectedRowsAsTabSeparatedText) {
     ScheduleFrame* window = OpenSchedule();
     ASSERT_NE(window, nullptr);
-    window->List->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    window->List->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    window->Table->SelectRow(2);
+    window->Table->SelectRow(0);
 
     wxKeyEvent key(wxEVT_KEY_DOWN);
     key.m_keyCode = 'C';
     key.m_controlDown = true;
-    key.SetEventObject(window->List);
-    window->List->HandleWindowEvent(key);
+    key.SetEventObject(window->Table);
+    window->Table->HandleWindowEvent(key);
 
     // Months 1 and 3: 500.00 and 485.63 of interest on 100000.00 and 97126.27.
     const wxString expected =
         "Month\tPayment\tPrincipal\tInterest\tExtra\tTotal Interest\tBalance\n"
         "1\t1933.28\t1433.28\t500.00\t0.00\t500.00\t98566.72\n"
         "3\t1933.28\t1447.65\t485.63\t0.00\t1478.46\t95678.62\n";
-    EXPECT_EQ(window->List->SelectedRowsText(), expected);
+    EXPECT_EQ(window->Table->SelectedRowsText(), expected);
     ASSERT_TRUE(wxTheClipboard->Open());
     wxTextDataObject data;
     const bool got = wxTheClipboard->GetData(data);

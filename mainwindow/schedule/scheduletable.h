@@ -1,0 +1,35 @@
+// The schedule window's table: the toolkit's native table (on GTK a tree view, whose rows,
+// cells and column headers screen readers read) over a virtual model, so that a schedule
+// of 1200 months costs what one of 12 costs. Several rows can be selected.
+#pragma once
+
+#include "scheduletablemodel.h"
+
+#include <wx/dataview.h>
+
+#include <vector>
+
+class ScheduleTable : public wxDataViewCtrl {
+public:
+    ScheduleTable(wxWindow* parent, wxWindowID id,
+                  std::vector<ScheduleTableColumn> columns = ScheduleTableColumns());
+
+    // Shows these rows (a copy is kept) with the monthly or the yearly column titles.
+    void SetRows(std::vector<ScheduleRow> rows, bool yearly);
+    const std::vector<ScheduleRow>& GetRows() const { return model_->Rows(); }
+    bool IsYearly() const { return yearly_; }
+
+    // The number of rows the control shows, and the text of one of its cells.
+    unsigned RowCount() const { return model_->GetCount(); }
+    wxString CellText(unsigned row, unsigned column) const;
+
+    // Selects the row (by number from 0) in addition to those selected.
+    void SelectRow(unsigned row);
+
+    // The selected rows as tab-separated text, the header line first.
+    wxString SelectedRowsText() const;
+
+private:
+    wxObjectDataPtr<ScheduleTableModel> model_;
+    bool yearly_ = false;
+};

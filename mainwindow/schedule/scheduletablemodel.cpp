@@ -1,0 +1,43 @@
+#include "scheduletablemodel.h"
+
+#include "schedulehtml.h"
+
+#include <utility>
+
+std::vector<ScheduleTableColumn> ScheduleTableColumns() {
+    std::vector<ScheduleTableColumn> columns;
+    for (int column = 0; column < ScheduleColumnCount; ++column) {
+        ScheduleTableColumn entry;
+        entry.monthlyTitle = ScheduleColumnTitle(column, false);
+        entry.yearlyTitle = ScheduleColumnTitle(column, true);
+        entry.alignment = column == 0 ? wxALIGN_LEFT : wxALIGN_RIGHT;
+        entry.width = column == 0 ? 64 : 112;
+        entry.cell = [column](const ScheduleRow& row) { return ScheduleCellText(row, column); };
+        columns.push_back(std::move(entry));
+    }
+    return columns;
+}
+
+ScheduleTableModel::ScheduleTableModel(std::vector<ScheduleTableColumn> columns)
+    : columns_(std::move(columns)) {}
+
+void ScheduleTableModel::SetRows(std::vector<ScheduleRow> rows) {
+    rows_ = std::move(rows);
+    Reset(static_cast<unsigned>(rows_.size()));
+}
+
+wxString ScheduleTableModel::CellText(unsigned row, unsigned column) const {
+    if (row >= rows_.size() || column >= columns_.size() || !columns_[column].cell) {
+        return wxString();
+    }
+    return wxString::FromUTF8(columns_[column].cell(rows_[row]));
+}
+
+void ScheduleTableModel::GetValueByRow(wxVariant& value, unsigned row, unsigned column) const {
+    value = CellText(row, column);
+}
+
+// The table is read only.
+bool ScheduleTableModel::SetValueByRow(const wxVariant&, unsigned, unsigned) {
+    return false;
+}

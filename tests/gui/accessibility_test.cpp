@@ -1,0 +1,168 @@
+// What a screen reader is told about the real windows, read back from the toolkit's
+// accessibility objects (on GTK, ATK: what the desktop's accessibility interface hands to
+// screen readers). The end-to-end test accessibility_end_to_end.py reads the same through
+// that interface from the running program.
+#include "accessible.h"
+#include "chartdescription.h"
+#include "frmmain.h"
+#include "schedulechart.h"
+#include "scheduleframe.h"
+#include "scheduletable.h"
+
+#include "mainwindowtest.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/html/htmlwin.h>
+#include <wx/menu.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+class MainWindowAccessibilityTest : public MainWindowTest {
+protected:
+    MainWindowAccessibilityTest() : MainWindowTest(wxID_OK) {}
+};
+
+struct NamedControl {
+    const char* name; // what is read: the visible label's or button's text
+    std::function<wxWindow*(FrmMain&)> control;
+    bool labelled; // whether a static text on screen labels it
+};
+
+void PrintTo(const NamedControl& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MainWindowNamesTest : public MainWindowAccessibilityTest,
+                            public testing::WithParamInterface<NamedControl> {};
+
+// The toolkit's own pairing (a static text labels the control created right after it)
+// named the Months field "Years" and left the Years field without a name. The pairing is
+// redone at idle time, which the fixture has let run.
+TEST_P(MainWindowNamesTest, EachControlIsNamedByItsOwnLabel) {
+    const NamedControl& c = GetParam();
+    wxWindow* control = c.control(*frame_);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(AccessibleName(*control).utf8_string(), c.name);
+    EXPECT_EQ(AccessibleLabelOf(*control).utf8_string(), c.labelled ? c.name : "");
+    // The case field is named again after another case is chosen (a combo box would
+    // otherwise be named by its selected item).
+    ChooseCase(2);
+    EXPECT_EQ(AccessibleName(*control).utf8_string(), c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, MainWindowNamesTest,
+    testing::Values(NamedControl{"Case", [](FrmMain& f) { return f.ChoiceCase; }, true},
+                    NamedControl{"Monthly Payment", [](FrmMain& f) { return f.TxtPayment; }, true},
+                    NamedControl{"Loan Amount", [](FrmMain& f) { return f.TxtLoanAmount; }, true},
+                    NamedControl{"Annual Interest Rate", [](FrmMain& f) { return f.TxtRate; },
+                                 true},
+                    NamedControl{"Months", [](FrmMain& f) { return f.TxtMonths; }, true},
+                    NamedControl{"Years", [](FrmMain& f) { return f.TxtYears; }, true},
+                    NamedControl{"Results", [](FrmMain& f) { return f.HtmlWindow1; }, true},
+                    NamedControl{"Calculate", [](FrmMain& f) { return f.BtnCalc; }, false},
+                    NamedControl{"Help", [](FrmMain& f) { return f.BtnHelp; }, false}),
+    [](const testing::TestParamInfo<NamedControl>& info) {
+        wxString name(info.param.name);
+        name.Replace(" ", "");
+        return name.ToStdString();
+    });
+
+// The names are given without changing what the window shows.
+TEST_F(MainWindowAccessibilityTest, TheLabelsOnScreenStayAsTheyWere) {
+    EXPECT_EQ(frame_->LblMonths->GetLabel(), "Months");
+    EXPECT_EQ(frame_->LblYears->GetLabel(), "Years");
+    EXPECT_EQ(frame_->TxtMonths->GetValue(), "60");
+    EXPECT_EQ(frame_->TxtYears->GetValue(), "5");
+    EXPECT_EQ(frame_->HtmlWindow1->GetName(), "ID_HTMLWINDOW1");
+}
+
+// The report is text in a pane that draws itself: its words reach a screen reader as the
+// pane's description, and follow each new report.
+TEST_F(MainWindowAccessibilityTest, TheResultsPaneDescribesTheReportShown) {
+    EXPECT_EQ(AccessibleDescription(*frame_->HtmlWindow1), "");
+    Click(frame_->BtnCalc);
+    const wxString first = AccessibleDescription(*frame_->HtmlWindow1);
+    // 100000 at 6 % over 60 months: 100000*0.005/(1-1.005^-60) = 1933.28 a month.
+    EXPECT_TRUE(first.Contains("1933.28")) << first;
+    EXPECT_EQ(first, frame_->HtmlWindow1->ToText());
+
+    frame_->TxtMonths->SetValue("120");
+    Click(frame_->BtnCalc);
+    // 100000*0.005/(1-1.005^-120) = 1110.2050 (Python decimal, 50 digits)
+    const wxString second = AccessibleDescription(*frame_->HtmlWindow1);
+    EXPECT_TRUE(second.Contains("1110.21")) << second;
+    EXPECT_FALSE(second.Contains("1933.28")) << second;
+}
+
+// The schedule window of the main window's first loan: 100000 at 6 % over 60 months.
+// Expected amounts from tests/schedule/reference_schedule.py (exact fractions):
+//   python3 reference_schedule.py 10000000 0.06 193328 60 [20000]
+// summed by twelve months.
+class ScheduleWindowAccessibilityTest : public MainWindowAccessibilityTest {
+protected:
+    ScheduleFrame* OpenSchedule() {
+        const int id = frame_->GetMenuBar()->FindMenuItem("File", "Amortization Schedule...");
+        EXPECT_TRUE(frame_->ProcessCommand(id));
+        ProcessPending();
+        return frame_->ScheduleWindow;
+    }
+};
+
+TEST_F(ScheduleWindowAccessibilityTest, ExtraPaymentFieldsAreNamedByTheirLabels) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    const std::pair<wxWindow*, const char*> fields[] = {
+        {window->TxtExtraMonthly, "Extra each month"},
+        {window->TxtOneOff, "One-off extra payment"},
+        {window->TxtOneOffMonth, "in month"},
+    };
+    for (const auto& [field, name] : fields) {
+        EXPECT_EQ(AccessibleName(*field).utf8_string(), name);
+        EXPECT_EQ(AccessibleLabelOf(*field).utf8_string(), name);
+    }
+    // Each summary value is read with its line's label.
+    EXPECT_EQ(AccessibleLabelOf(*window->SummaryValues.at(0)), "Loan amount");
+    EXPECT_EQ(AccessibleLabelOf(*window->SummaryValues.at(6)), "Total interest");
+}
+
+TEST_F(ScheduleWindowAccessibilityTest, TheChartIsDescribedInWordsAndFollowsTheData) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(AccessibleName(*window->Chart).utf8_string(), ChartName());
+    // Named by itself, not by the box title that the toolkit would pair with it.
+    EXPECT_EQ(AccessibleLabelOf(*window->Chart), "");
+    EXPECT_EQ(AccessibleDescription(*window->Chart),
+              "Balance falls from 100000.00 to 0.00 over 5 years. Interest paid each year: "
+              "5519.05, 4428.56, 3270.83, 2041.68, 736.72; 15996.84 in all.");
+
+    window->TxtExtraMonthly->SetValue("200");
+    EXPECT_EQ(AccessibleDescription(*window->Chart),
+              "Balance falls from 100000.00 to 0.00 over 4 years 6 months; with the extra "
+              "payments it is paid off 6 months sooner. Interest paid each year: 5451.94, "
+              "4209.28, 2890.00, 1489.31, 192.62; 14233.15 in all.");
+}
+
+TEST_F(ScheduleWindowAccessibilityTest, TheTableIsNamedByTheRowsItShows) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(AccessibleName(*window->Table), "Schedule by month");
+    window->RbYearly->SetValue(true);
+    wxCommandEvent yearly(wxEVT_RADIOBUTTON, window->RbYearly->GetId());
+    yearly.SetInt(1);
+    yearly.SetEventObject(window->RbYearly);
+    window->RbYearly->HandleWindowEvent(yearly);
+    EXPECT_EQ(AccessibleName(*window->Table), "Schedule by year");
+    EXPECT_EQ(window->Table->RowCount(), 5u);
+}
+
+} // namespace
