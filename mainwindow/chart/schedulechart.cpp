@@ -150,12 +150,18 @@ wxString TimeCaption(const ScheduleChartLayout& layout) {
     return layout.timeInYears ? "Year" : "Month";
 }
 
+// A time tick's label: a calendar year as it is (2030), a count as an axis label.
+wxString TimeLabel(const ScheduleChartLayout& layout, double tick) {
+    if (layout.calendarYears) {
+        return wxString::Format("%ld", std::lround(tick));
+    }
+    return chart::FormatTickLabel(tick, layout.time.step);
+}
+
 // Room left of the value axis for the time caption and half the first time label.
 double CaptionRoom(wxGraphicsContext& gc, const ScheduleChartLayout& layout) {
     const double firstLabel =
-        layout.time.values.empty()
-            ? 0.0
-            : TextWidth(gc, chart::FormatTickLabel(layout.time.values.front(), layout.time.step));
+        layout.time.values.empty() ? 0.0 : TextWidth(gc, TimeLabel(layout, layout.time.values[0]));
     return TextWidth(gc, TimeCaption(layout)) + firstLabel / 2 + 3 * Gap;
 }
 
@@ -200,12 +206,12 @@ void DrawAxes(wxGraphicsContext& gc, const ScheduleChartLayout& layout, const wx
     }
     const double labelTop = plot.GetBottom() + Gap;
     for (const double t : layout.time.values) {
-        const double x = layout.XOfMonth(layout.timeInYears ? t * 12.0 : t);
+        const double x = layout.XOfTick(t);
         SetPen(gc, colours.grid, 1.0);
         gc.StrokeLine(x, plot.m_y, x, plot.GetBottom());
         SetPen(gc, colours.text, 1.0);
         gc.StrokeLine(x, plot.GetBottom(), x, plot.GetBottom() + Gap / 2);
-        const wxString label = chart::FormatTickLabel(t, layout.time.step);
+        const wxString label = TimeLabel(layout, t);
         gc.DrawText(label, x - TextWidth(gc, label) / 2, labelTop);
     }
     // The caption ends left of the first time label, which is centred on the axis.
@@ -218,12 +224,34 @@ void DrawAxes(wxGraphicsContext& gc, const ScheduleChartLayout& layout, const wx
     gc.StrokeLine(plot.m_x, zero, plot.GetRight(), zero);
 }
 
-// One legend entry: a line sample (dashed or not) or a filled box, then its text. Returns
-// where the next entry starts.
+// A small filled triangle with its tip at (x, y), pointing down (rate changes, hanging
+// from the plot's top edge) or up (lump sums, standing on the bottom edge).
+void FillTriangle(wxGraphicsContext& gc, const wxColour& colour, double x, double y, double size,
+                  bool pointingDown) {
+    const double base = pointingDown ? y - size : y + size;
+    wxGraphicsPath path = gc.CreatePath();
+    path.MoveToPoint(x, y);
+    path.AddLineToPoint(x - size * 0.6, base);
+    path.AddLineToPoint(x + size * 0.6, base);
+    path.CloseSubpath();
+    gc.SetPen(wxNullGraphicsPen);
+    gc.SetBrush(gc.CreateBrush(wxBrush(colour)));
+    gc.FillPath(path);
+}
+
+// Side of a mark's triangle, in pixels of the drawing.
+double MarkSize(double lineHeight) {
+    return std::round(lineHeight * 0.6);
+}
+
+enum class Sample { Line, Box, TriangleDown, TriangleUp };
+
+// One legend entry: a line sample (dashed or not), a filled box or a mark's triangle, then
+// its text.
 struct LegendEntry {
     wxString text;
     wxColour colour;
-    bool box = false;
+    Sample sample = Sample::Line;
     wxPenStyle style = wxPENSTYLE_SOLID;
 };
 
@@ -231,7 +259,13 @@ void DrawLegend(wxGraphicsContext& gc, double x, double y,
                 const std::vector<LegendEntry>& entries) {
     const double lineHeight = TextHeight(gc);
     for (const LegendEntry& entry : entries) {
-        if (entry.box) {
+        if (entry.sample == Sample::TriangleDown || entry.sample == Sample::TriangleUp) {
+            const double size = MarkSize(lineHeight);
+            const bool down = entry.sample == Sample::TriangleDown;
+            FillTriangle(gc, entry.colour, x + size * 0.6,
+                         y + (lineHeight + (down ? size : -size)) / 2, size, down);
+            x += size * 1.2 + Gap;
+        } else if (entry.sample == Sample::Box) {
             const double side = std::round(lineHeight * 0.7);
             FillRect(gc, entry.colour, x, y + (lineHeight - side) / 2, side, side);
             x += side + Gap;
@@ -359,6 +393,11 @@ ChartColours ChartColoursFor(const wxColour& background, const wxColour& foregro
     colours.interest = WithContrast(dark ? wxColour(0xff, 0xa2, 0x3e) : wxColour(0xc8, 0x5a, 0x00),
                                     background, 3.0);
     colours.plainBalance = WithContrast(Mix(background, colours.text, 0.6), background, 3.0);
+    // Purple and green marks: neither blue nor orange, and told apart by shape as well.
+    colours.rateChange = WithContrast(
+        dark ? wxColour(0xd0, 0x9c, 0xff) : wxColour(0x7b, 0x3f, 0xa0), background, 3.0);
+    colours.lumpSum = WithContrast(dark ? wxColour(0x6f, 0xd0, 0x83) : wxColour(0x1e, 0x7b, 0x34),
+                                   background, 3.0);
     return colours;
 }
 
@@ -367,6 +406,23 @@ ChartColours ChartColoursFor(const wxColour& background, const wxColour& foregro
 double ScheduleChartLayout::XOfMonth(double month) const {
     const double fraction = monthsShown > 0.0 ? month / monthsShown : 0.0;
     return balancePlot.m_x + fraction * balancePlot.m_width;
+}
+
+double ScheduleChartLayout::XOfTick(double tick) const {
+    if (calendarYears) {
+        return XOfMonth((tick - firstYear) * 12.0 - monthsBefore);
+    }
+    return XOfMonth(timeInYears ? tick * 12.0 : tick);
+}
+
+double ScheduleChartLayout::YearStartMonth(size_t year) const {
+    return std::max(0.0, 12.0 * static_cast<double>(year) - monthsBefore);
+}
+
+wxPoint2DDouble ScheduleChartLayout::MarkBase(const ChartMark& mark) const {
+    const double x = XOfMonth(mark.month);
+    return mark.kind == ChartMarkKind::RateChange ? wxPoint2DDouble(x, balancePlot.m_y)
+                                                  : wxPoint2DDouble(x, balancePlot.GetBottom());
 }
 
 double ScheduleChartLayout::YOfBalance(double amount) const {
@@ -391,6 +447,14 @@ ScheduleChartLayout LayoutScheduleChart(wxGraphicsContext& gc, const ChartData& 
     layout.monthsShown =
         months >= 2 ? static_cast<double>(months - 1) : 12.0 * static_cast<double>(years);
     layout.timeInYears = layout.monthsShown >= 24.0;
+    // Dated payments: the bars are calendar years, and so are the ticks of a time axis in
+    // years.
+    if (data.firstPayment.ok()) {
+        layout.firstYear = static_cast<int>(data.firstPayment.year());
+        layout.monthsBefore =
+            static_cast<int>(static_cast<unsigned>(data.firstPayment.month())) - 1;
+        layout.calendarYears = layout.timeInYears;
+    }
 
     // Rows from the top: legend, balance plot, time labels, legend, payments plot, time
     // labels. The plots share what is left, 3 to 2.
@@ -409,8 +473,8 @@ ScheduleChartLayout LayoutScheduleChart(wxGraphicsContext& gc, const ChartData& 
     layout.payments = chart::NiceTicks(paymentLo, paymentHi, valueIntervals(paymentsHeight));
 
     // Left margin: the widest value label or the time caption. The time ticks are not
-    // known yet; their first label is "0".
-    layout.time.values = {0.0};
+    // known yet; their first label is "0" or a year.
+    layout.time.values = {layout.calendarYears ? static_cast<double>(layout.firstYear) : 0.0};
     const double labelWidth =
         std::max({WidestLabel(gc, layout.balance) + Gap, WidestLabel(gc, layout.payments) + Gap,
                   CaptionRoom(gc, layout)});
@@ -428,6 +492,20 @@ ScheduleChartLayout LayoutScheduleChart(wxGraphicsContext& gc, const ChartData& 
     const double labelRoom = TextWidth(gc, "0000") + 2 * Pad;
     const int timeIntervals = static_cast<int>(std::clamp(plotWidth / labelRoom, 2.0, 12.0));
     layout.time = chart::NiceTicks(0.0, timeSpan, timeIntervals, true);
+    if (layout.calendarYears) {
+        // The same round step, on the calendar years (each tick where its January begins)
+        // that fall within the axis: 2030, 2035, ...
+        const double first = layout.firstYear + layout.monthsBefore / 12.0;
+        const double step = layout.time.step;
+        layout.time.values.clear();
+        for (double year = std::ceil(first / step - 1e-9) * step; year <= first + timeSpan + 1e-9;
+             year += step) {
+            layout.time.values.push_back(year);
+        }
+        layout.time.lo = first;
+        layout.time.hi = first + timeSpan;
+        return layout;
+    }
     // The axis ends with the schedule, not at the next round number.
     auto& ticks = layout.time.values;
     ticks.erase(std::remove_if(ticks.begin(), ticks.end(),
@@ -461,8 +539,22 @@ void DrawScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size
         DrawAxes(gc, layout, top, layout.balance, colours);
         std::vector<LegendEntry> legend = {{"Balance", colours.balance}};
         if (!data.plainBalance.empty()) {
-            legend.push_back(
-                {"Balance without extras", colours.plainBalance, false, wxPENSTYLE_SHORT_DASH});
+            legend.push_back({"Balance without extras", colours.plainBalance, Sample::Line,
+                              wxPENSTYLE_SHORT_DASH});
+        }
+        const auto shown = [&layout](const ChartMark& mark) {
+            return mark.month >= 1 && mark.month <= layout.monthsShown;
+        };
+        const auto anyShown = [&](ChartMarkKind kind) {
+            return std::any_of(data.marks.begin(), data.marks.end(), [&](const ChartMark& mark) {
+                return mark.kind == kind && shown(mark);
+            });
+        };
+        if (anyShown(ChartMarkKind::RateChange)) {
+            legend.push_back({"Rate change", colours.rateChange, Sample::TriangleDown});
+        }
+        if (anyShown(ChartMarkKind::LumpSum)) {
+            legend.push_back({"Lump sum", colours.lumpSum, Sample::TriangleUp});
         }
         DrawLegend(gc, top.m_x, top.m_y - Gap - lineHeight, legend);
 
@@ -474,6 +566,19 @@ void DrawScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size
         }
         StrokeBalance(gc, layout, data.balance, colours.balance, wxPENSTYLE_SOLID);
         gc.ResetClip();
+
+        // The plan's events: a triangle on the plot's edge at the event's payment.
+        const double markSize = MarkSize(lineHeight);
+        for (const ChartMark& mark : data.marks) {
+            if (!shown(mark)) {
+                continue;
+            }
+            const wxPoint2DDouble base = layout.MarkBase(mark);
+            const bool rate = mark.kind == ChartMarkKind::RateChange;
+            // Hanging into the plot from its top edge, or standing up from its bottom edge.
+            FillTriangle(gc, rate ? colours.rateChange : colours.lumpSum, base.m_x,
+                         rate ? base.m_y + markSize : base.m_y - markSize, markSize, rate);
+        }
     }
 
     // Yearly payments panel: a bar per year under that year's stretch of the time axis.
@@ -481,16 +586,17 @@ void DrawScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size
     if (bottom.m_width > 1 && bottom.m_height > 1) {
         DrawAxes(gc, layout, bottom, layout.payments, colours);
         DrawLegend(gc, bottom.m_x, bottom.m_y - Gap - lineHeight,
-                   {{"Principal paid", colours.principal, true},
-                    {"Interest paid", colours.interest, true}});
+                   {{"Principal paid", colours.principal, Sample::Box},
+                    {"Interest paid", colours.interest, Sample::Box}});
         const std::array<wxColour, 2> partColours = {colours.principal, colours.interest};
         for (size_t year = 0; year < YearCount(data); ++year) {
-            const double firstMonth = 12.0 * static_cast<double>(year);
+            const double firstMonth = layout.YearStartMonth(year);
             if (firstMonth >= layout.monthsShown) {
                 break;
             }
             const double x0 = layout.XOfMonth(firstMonth);
-            const double x1 = layout.XOfMonth(std::min(firstMonth + 12.0, layout.monthsShown));
+            const double x1 =
+                layout.XOfMonth(std::min(layout.YearStartMonth(year + 1), layout.monthsShown));
             // A gap between neighbours while bars are wide enough to show one.
             const double inset = x1 - x0 >= 4.0 ? (x1 - x0) * 0.15 : 0.0;
             const auto parts = StackedParts(data, year);

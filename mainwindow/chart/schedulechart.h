@@ -1,7 +1,8 @@
 // The schedule's chart: the balance month by month (with the plain schedule's balance
-// beside it when extras change it) above each year's payments split into principal and
-// interest. Drawn with wxGraphicsContext, in colours that stay readable on light and
-// dark backgrounds.
+// beside it when extras change it, and marks at the plan's rate changes and lump sums)
+// above each year's payments split into principal and interest, on a time axis of calendar
+// years when the payments have dates. Drawn with wxGraphicsContext, in colours that stay readable
+// on light and dark backgrounds.
 #pragma once
 
 #include "chartdata.h"
@@ -49,6 +50,8 @@ struct ChartColours {
     wxColour plainBalance; // the plain schedule's balance line (dashed)
     wxColour principal;    // bar part of the principal
     wxColour interest;     // bar part of the interest
+    wxColour rateChange;   // marks of rate changes (triangles pointing down, at the top)
+    wxColour lumpSum;      // marks of lump sums (triangles pointing up, at the bottom)
 };
 ChartColours ChartColoursFor(const wxColour& background, const wxColour& foreground);
 
@@ -60,6 +63,9 @@ double ContrastRatio(const wxColour& a, const wxColour& b);
 struct ScheduleChartLayout {
     bool hasData = false;
     bool timeInYears = false;   // time ticks count years, else months
+    bool calendarYears = false; // time ticks are calendar years (2030), else counted from 0
+    int firstYear = 0;          // calendar years: the year of payment 1
+    int monthsBefore = 0;       // calendar years: months of that year before payment 1's
     double monthsShown = 0.0;   // the time axis runs from month 0 to this
     chart::AxisTicks time;      // time ticks, in years or months, all within the axis
     chart::AxisTicks balance;   // value axis of the balance panel
@@ -68,6 +74,14 @@ struct ScheduleChartLayout {
     wxRect2DDouble paymentsPlot;
 
     double XOfMonth(double month) const;
+    // The x of a time tick's value (a month, a year counted from 0 or a calendar year).
+    double XOfTick(double tick) const;
+    // The month at which year `year` (from 0) of the bars begins: 12 * year for years of the
+    // loan, the month before the year's first payment for calendar years (0 for the first).
+    double YearStartMonth(size_t year) const;
+    // Where a mark of the plan is drawn: the middle of its triangle's base, on the balance
+    // plot's top edge (rate changes, pointing down) or bottom edge (lump sums, pointing up).
+    wxPoint2DDouble MarkBase(const ChartMark& mark) const;
     double YOfBalance(double amount) const;
     double YOfPayment(double amount) const;
 };
