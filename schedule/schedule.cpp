@@ -221,8 +221,8 @@ private:
     ScheduleStatus first_ = ScheduleStatus::Ok;
 };
 
-// Percent as a fraction, divided in decimal: 7.1 % is 0.071 exactly as typed, where
-// 7.1 / 100 in doubles would not be the double nearest 0.071.
+} // namespace
+
 double PercentToFraction(double percent) {
     if (percent == 0 || !std::isfinite(percent)) {
         return percent / 100;
@@ -244,8 +244,6 @@ double PercentToFraction(double percent) {
     }
     return fraction;
 }
-
-} // namespace
 
 SolvedLoan SolveLoan(LoanCase loanCase, const LoanInputs& inputs) {
     SolvedLoan solved;

@@ -98,6 +98,11 @@ Cents ToCents(double amount);
 // "1234.56", "-0.05", "0.00": period, no grouping.
 std::string CentsText(Cents amount);
 
+// A percent as a fraction, divided in decimal: 5.85 % is the double nearest 0.0585, as
+// typed, where 5.85 / 100 in doubles is 0.058499999999999996. Zero, infinities and
+// not-a-number are divided by 100 as doubles.
+double PercentToFraction(double percent);
+
 // Solving the calculator's case into bookable terms (GUI-free; the window calls it).
 enum class LoanCase { Payment, Principal, Periods, Rate };
 
