@@ -1,18 +1,23 @@
 #include "scheduleframe.h"
 
 #include "accessible.h"
-#include "fieldconvert.h"
+#include "datetext.h"
+#include "planentries.h"
 #include "schedulechart.h"
+#include "schedulechartdata.h"
 #include "schedulecsv.h"
 #include "schedulehtml.h"
+#include "scheduleprint.h"
 #include "scheduletable.h"
 
 #include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/clipbrd.h>
+#include <wx/combo.h>
 #include <wx/dataobj.h>
+#include <wx/datectrl.h>
+#include <wx/dateevt.h>
 #include <wx/filedlg.h>
-#include <wx/html/htmprint.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
@@ -21,19 +26,20 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
-#include <cmath>
+#include <chrono>
 #include <optional>
 #include <utility>
 
 namespace {
 
 enum : int {
-    ID_TXT_EXTRA_MONTHLY = wxID_HIGHEST + 1,
+    ID_DATE_FIRST_PAYMENT = wxID_HIGHEST + 1,
+    ID_TXT_EXTRA_MONTHLY,
     ID_TXT_ONE_OFF,
     ID_TXT_ONE_OFF_MONTH,
     ID_RB_MONTHLY,
     ID_RB_YEARLY,
+    ID_RB_CALENDAR,
     ID_TABLE,
     ID_BTN_EXPORT,
     ID_BTN_PRINT,
@@ -53,37 +59,45 @@ wxString SaveWithFileDialog(wxWindow* parent, const wxString& proposedName) {
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }
 
-// An extra amount as the user typed it, by the program's own number rule; an empty field
-// is 0. A negative amount, one too large to be a number, or text that does not start
-// with a number is not an amount.
-bool ReadAmount(const wxString& text, double& amount) {
-    amount = 0;
-    if (text.find_first_not_of(" \t") == wxString::npos) {
-        return true;
-    }
-    const std::optional<double> number = ReadLeadingNumber(text);
-    if (!number || !std::isfinite(*number) || *number < 0) {
-        return false;
-    }
-    amount = *number;
-    return true;
+// The first payment a new window proposes: the first day of next month.
+std::chrono::year_month_day DefaultFirstPayment() {
+    return FirstOfNextMonth(FromWxDate(wxDateTime::Today()));
 }
 
-// An extra in cents, no more than the loan amount: an extra never pays more than the
-// balance, so a larger one changes nothing, and the bound keeps the conversion in range.
-Cents ExtraCents(double amount, Cents principal) {
-    const double most = static_cast<double>(std::max<Cents>(principal, 0)) / 100.0;
-    return ToCents(std::min(amount, most));
+// The first payments the picker offers: years a schedule's calendar can reach (100 years of
+// payments from 2200 at most).
+constexpr std::chrono::year_month_day EarliestFirstPayment{
+    std::chrono::year{1900}, std::chrono::January, std::chrono::day{1}};
+constexpr std::chrono::year_month_day LatestFirstPayment{
+    std::chrono::year{2200}, std::chrono::December, std::chrono::day{31}};
+
+// A document's first payment when the picker offers it, else the default.
+std::chrono::year_month_day PickableFirstPayment(std::optional<std::chrono::year_month_day> date) {
+    if (date && date->ok() && *date >= EarliestFirstPayment && *date <= LatestFirstPayment) {
+        return *date;
+    }
+    return DefaultFirstPayment();
 }
 
-std::vector<double> BalanceCurve(const Schedule& schedule) {
-    std::vector<double> balance;
-    balance.reserve(schedule.rows.size() + 1);
-    balance.push_back(static_cast<double>(schedule.terms.principal) / 100.0);
-    for (const ScheduleRow& row : schedule.rows) {
-        balance.push_back(static_cast<double>(row.balance) / 100.0);
+// The part of a date picker that takes the keyboard: the text field of the generic picker
+// (GTK's), inside its combo control; the picker itself where it is the platform's own.
+wxWindow& KeyboardPart(wxDatePickerCtrl& picker) {
+    for (wxWindow* child : picker.GetChildren()) {
+        auto* combo = dynamic_cast<wxComboCtrl*>(child);
+        if (combo != nullptr && combo->GetTextCtrl() != nullptr) {
+            return *combo->GetTextCtrl();
+        }
     }
-    return balance;
+    return picker;
+}
+
+// Plain sentences joined into one text.
+wxString Sentences(const std::vector<std::string>& sentences) {
+    wxString text;
+    for (const std::string& sentence : sentences) {
+        text += (text.empty() ? "" : " ") + wxString::FromUTF8(sentence);
+    }
+    return text;
 }
 
 } // namespace
@@ -95,6 +109,24 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
 
     auto* mainSizer = new wxBoxSizer(wxVERTICAL);
+
+    // The calendar of the payments, above everything it dates. The label right before the
+    // picker names it for screen readers; Alt+Down opens its calendar.
+    auto* datesSizer = new wxBoxSizer(wxHORIZONTAL);
+    auto* firstPaymentLabel = new wxStaticText(this, wxID_ANY, "First payment");
+    datesSizer->Add(firstPaymentLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(5));
+    DateFirstPayment =
+        new wxDatePickerCtrl(this, ID_DATE_FIRST_PAYMENT, ToWxDate(DefaultFirstPayment()),
+                             wxDefaultPosition, wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+    DateFirstPayment->SetRange(ToWxDate(EarliestFirstPayment), ToWxDate(LatestFirstPayment));
+    datesSizer->Add(DateFirstPayment, 0, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(5));
+    for (wxWindow* part :
+         {static_cast<wxWindow*>(DateFirstPayment), &KeyboardPart(*DateFirstPayment)}) {
+        SetAccessibleName(*part, firstPaymentLabel->GetLabel());
+    }
+    SetAccessibleLabel(*firstPaymentLabel, KeyboardPart(*DateFirstPayment));
+    mainSizer->Add(datesSizer, 0, wxLEFT | wxRIGHT | wxTOP, FromDIP(5));
+
     auto* topSizer = new wxBoxSizer(wxHORIZONTAL);
 
     auto* summaryBox = new wxStaticBoxSizer(wxVERTICAL, this, "Summary");
@@ -150,6 +182,8 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     rowsSizer->Add(RbMonthly, 0, wxALL, FromDIP(5));
     RbYearly = new wxRadioButton(this, ID_RB_YEARLY, "Yearly rows");
     rowsSizer->Add(RbYearly, 0, wxALL, FromDIP(5));
+    RbCalendar = new wxRadioButton(this, ID_RB_CALENDAR, "Calendar years");
+    rowsSizer->Add(RbCalendar, 0, wxALL, FromDIP(5));
     mainSizer->Add(rowsSizer, 0, wxLEFT | wxRIGHT, FromDIP(5));
 
     Table = new ScheduleTable(this, ID_TABLE);
@@ -188,7 +222,8 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     for (const int id : {ID_TXT_EXTRA_MONTHLY, ID_TXT_ONE_OFF, ID_TXT_ONE_OFF_MONTH}) {
         Bind(wxEVT_TEXT, &ScheduleFrame::OnExtrasChanged, this, id);
     }
-    Bind(wxEVT_RADIOBUTTON, &ScheduleFrame::OnRowsChanged, this, ID_RB_MONTHLY, ID_RB_YEARLY);
+    Bind(wxEVT_DATE_CHANGED, &ScheduleFrame::OnFirstPaymentChanged, this, ID_DATE_FIRST_PAYMENT);
+    Bind(wxEVT_RADIOBUTTON, &ScheduleFrame::OnRowsChanged, this, ID_RB_MONTHLY, ID_RB_CALENDAR);
     Table->Bind(wxEVT_KEY_DOWN, &ScheduleFrame::OnTableKey, this);
     // The buttons, and the keys of the accelerator table (menu events of the same ids).
     Bind(wxEVT_BUTTON, &ScheduleFrame::OnExport, this, ID_BTN_EXPORT);
@@ -204,8 +239,36 @@ ScheduleFrame::~ScheduleFrame() = default;
 
 void ScheduleFrame::SetTerms(const LoanTerms& terms) {
     terms_ = terms;
-    plain_ = BuildSchedule(terms_);
     Recalculate();
+}
+
+void ScheduleFrame::GetPlanEntries(LoanDocument& doc) const {
+    doc.extraMonthly = TxtExtraMonthly->GetValue().utf8_string();
+    doc.oneOff = TxtOneOff->GetValue().utf8_string();
+    doc.oneOffMonth = TxtOneOffMonth->GetValue().utf8_string();
+    const std::chrono::year_month_day first = FromWxDate(DateFirstPayment->GetValue());
+    doc.firstPayment = first.ok() ? std::optional(first) : std::nullopt;
+    doc.prepayments = prepayments_;
+    doc.effect = effect_;
+    doc.rateChanges = rateChanges_;
+}
+
+void ScheduleFrame::SetPlanEntries(const LoanDocument& doc) {
+    settingEntries_ = true;
+    // ChangeValue: no text events, so no hook and one recalculation at the end.
+    TxtExtraMonthly->ChangeValue(wxString::FromUTF8(doc.extraMonthly));
+    TxtOneOff->ChangeValue(wxString::FromUTF8(doc.oneOff));
+    TxtOneOffMonth->ChangeValue(wxString::FromUTF8(doc.oneOffMonth));
+    DateFirstPayment->SetValue(ToWxDate(PickableFirstPayment(doc.firstPayment)));
+    prepayments_ = doc.prepayments;
+    effect_ = doc.effect;
+    rateChanges_ = doc.rateChanges;
+    settingEntries_ = false;
+    Recalculate();
+}
+
+void ScheduleFrame::SetOnChanged(std::function<void()> onChanged) {
+    onChanged_ = std::move(onChanged);
 }
 
 void ScheduleFrame::SetSavePathChooser(SavePathChooser chooser) {
@@ -213,7 +276,8 @@ void ScheduleFrame::SetSavePathChooser(SavePathChooser chooser) {
 }
 
 wxString ScheduleFrame::DocumentHtml() const {
-    return wxString::FromUTF8(ScheduleHtml(schedule_, LblSaving->GetLabel().utf8_string()));
+    return wxString::FromUTF8(ScheduleHtml(schedule_, plan_, LblSaving->GetLabel().utf8_string(),
+                                           LocaleDateText, RbCalendar->GetValue()));
 }
 
 void ScheduleFrame::CopySelectedRows() {
@@ -224,87 +288,85 @@ void ScheduleFrame::CopySelectedRows() {
     }
 }
 
-// Reads the extra payment fields. What cannot be counted counts as 0, and the note says
-// which field that was.
-Extras ScheduleFrame::ReadExtras(wxString& note) const {
-    Extras extras;
-    double amount = 0;
-    if (!ReadAmount(TxtExtraMonthly->GetValue(), amount)) {
-        note += "Extra each month is not an amount of 0 or more: counted as 0. ";
-    }
-    extras.everyMonth = ExtraCents(amount, terms_.principal);
-    if (!ReadAmount(TxtOneOff->GetValue(), amount)) {
-        note += "The one-off extra payment is not an amount of 0 or more: counted as 0. ";
-    }
-    extras.oneOff = ExtraCents(amount, terms_.principal);
-    extras.oneOffMonth = MonthsFromText(TxtOneOffMonth->GetValue());
-    if (extras.oneOff > 0 && extras.oneOffMonth < 1) {
-        note += "The one-off extra payment needs a month of 1 or more: counted as 0. ";
-        extras.oneOff = 0;
-    }
-    return extras;
-}
-
 void ScheduleFrame::Recalculate() {
-    wxString note;
-    const Extras extras = ReadExtras(note);
-    const bool anyExtra = extras.everyMonth > 0 || extras.oneOff > 0;
-    schedule_ = anyExtra ? BuildSchedule(terms_, extras) : plain_;
-    if (schedule_.status != ScheduleStatus::Ok) {
-        note += wxString::FromUTF8(ScheduleStatusText(schedule_.status)) + " ";
-        schedule_ = plain_;
-    } else if (extras.oneOff > 0 &&
-               static_cast<size_t>(extras.oneOffMonth) > schedule_.rows.size()) {
-        note += wxString::Format("Month %d comes after the last payment: the one-off extra "
-                                 "payment is not made. ",
-                                 extras.oneOffMonth);
+    // The plan as the fields and lists hold it; what cannot be read is left out and said.
+    LoanDocument doc;
+    GetPlanEntries(doc);
+    PlanReading reading = PlanFromDocument(doc, terms_, DefaultFirstPayment());
+    plan_ = std::move(reading.plan);
+    std::vector<std::string> notes = std::move(reading.problems);
+
+    PlanSchedule planned = BuildPlanSchedule(plan_);
+    LoanPlan plainPlan = plan_;
+    plainPlan.prepayments.clear();
+    plain_ = BuildPlanSchedule(plainPlan).schedule;
+    if (plain_.status != ScheduleStatus::Ok) {
+        // The rate changes make amounts too large: the booked loan alone, dated.
+        notes.push_back(ScheduleStatusText(plain_.status));
+        plainPlan.rateChanges.clear();
+        plain_ = BuildPlanSchedule(plainPlan).schedule;
     }
-    note.Trim();
+    if (planned.schedule.status == ScheduleStatus::Ok) {
+        schedule_ = std::move(planned.schedule);
+        notes.insert(notes.end(), planned.notes.begin(), planned.notes.end());
+    } else {
+        if (plain_.status == ScheduleStatus::Ok) {
+            notes.push_back(ScheduleStatusText(planned.schedule.status));
+        }
+        schedule_ = plain_;
+    }
 
     const std::vector<SummaryLine> lines = ScheduleSummaryLines(schedule_);
     for (size_t i = 0; i < lines.size() && i < SummaryValues.size(); ++i) {
         SummaryValues[i]->SetLabel(wxString::FromUTF8(lines[i].value));
     }
-    LblSaving->SetLabel(wxString::FromUTF8(ExtrasSavingText(schedule_, plain_)));
-    LblExtrasNote->SetLabel(note);
+    LblSaving->SetLabel(wxString::FromUTF8(ExtrasSavingText(schedule_, plain_, plan_.effect)));
+    LblExtrasNote->SetLabel(Sentences(notes));
     LblExtrasNote->Wrap(FromDIP(300));
 
     ShowTable();
-
-    ChartData data;
-    data.balance = BalanceCurve(schedule_);
-    // The plain schedule beside it when the extras change anything (a one-off payment
-    // after the last month changes nothing).
-    if (schedule_.rows.size() != plain_.rows.size() ||
-        schedule_.totalInterest != plain_.totalInterest) {
-        data.plainBalance = BalanceCurve(plain_);
-    }
-    for (const ScheduleRow& year : YearlyRows(schedule_.rows)) {
-        data.yearPrincipal.push_back(static_cast<double>(year.principal + year.extra) / 100.0);
-        data.yearInterest.push_back(static_cast<double>(year.interest) / 100.0);
-    }
-    Chart->SetData(std::move(data));
+    Chart->SetData(ScheduleChartData(schedule_, plain_, plan_));
     Layout();
 }
 
 void ScheduleFrame::ShowTable() {
-    const bool yearly = RbYearly->GetValue();
-    Table->SetRows(yearly ? YearlyRows(schedule_.rows) : schedule_.rows, yearly);
+    if (RbCalendar->GetValue()) {
+        Table->SetRows(CalendarYearRows(schedule_.rows), true);
+    } else if (RbYearly->GetValue()) {
+        Table->SetRows(YearlyRows(schedule_.rows), true);
+    } else {
+        Table->SetRows(schedule_.rows, false);
+    }
 }
 
-wxHtmlEasyPrinting& ScheduleFrame::Printing() {
+SchedulePrinting& ScheduleFrame::Printing() {
     if (!printing_) {
-        printing_ = std::make_unique<wxHtmlEasyPrinting>(WindowTitle, this);
-        printing_->SetHeader(wxString::Format("<table width=\"100%%\"><tr><td>%s</td>"
-                                              "<td align=\"right\">@DATE@</td></tr></table>",
-                                              ProgramName));
-        printing_->SetFooter("<p align=\"center\">Page @PAGENUM@ of @PAGESCNT@</p>");
+        printing_ = std::make_unique<SchedulePrinting>(
+            WindowTitle, this,
+            wxString::Format("<table width=\"100%%\"><tr><td>%s</td>"
+                             "<td align=\"right\">@DATE@</td></tr></table>",
+                             ProgramName),
+            "<p align=\"center\">Page @PAGENUM@ of @PAGESCNT@</p>");
     }
     return *printing_;
 }
 
-void ScheduleFrame::OnExtrasChanged(wxCommandEvent&) {
+void ScheduleFrame::PlanChanged() {
+    if (settingEntries_) {
+        return;
+    }
     Recalculate();
+    if (onChanged_) {
+        onChanged_();
+    }
+}
+
+void ScheduleFrame::OnExtrasChanged(wxCommandEvent&) {
+    PlanChanged();
+}
+
+void ScheduleFrame::OnFirstPaymentChanged(wxDateEvent&) {
+    PlanChanged();
 }
 
 void ScheduleFrame::OnRowsChanged(wxCommandEvent&) {

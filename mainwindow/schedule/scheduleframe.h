@@ -1,8 +1,13 @@
-// The Amortization Schedule window: a summary of the loan, extra payment fields, the
-// schedule as a table (monthly or yearly rows) and as a chart, CSV export and printing.
-// A non-modal frame; the main window opens it, owns it and updates it.
+// The Amortization Schedule window: the first payment's date, a summary of the loan, extra
+// payment fields, the schedule as a table (monthly rows, years of the loan or calendar
+// years) and as a chart, CSV export and printing. The schedule is the lender's schedule of
+// a loan plan: the terms, the payment dates, the quick extras as prepayments and the plan's
+// prepayments and rate changes. A non-modal frame; the main window opens it, owns it and
+// updates it.
 #pragma once
 
+#include "loandocument.h"
+#include "loanplan.h"
 #include "schedule.h"
 
 #include <wx/frame.h>
@@ -13,10 +18,12 @@
 #include <vector>
 
 class ScheduleChart;
+class SchedulePrinting;
 class ScheduleTable;
 class wxButton;
 class wxCommandEvent;
-class wxHtmlEasyPrinting;
+class wxDateEvent;
+class wxDatePickerCtrl;
 class wxKeyEvent;
 class wxRadioButton;
 class wxStaticText;
@@ -27,18 +34,32 @@ public:
     // Asks the user for the file to save to, proposing a name; empty when cancelled.
     using SavePathChooser = std::function<wxString(wxWindow* parent, const wxString& proposedName)>;
 
-    // Builds and lays out the window, hidden, for a loan whose schedule can be listed.
+    // Builds and lays out the window, hidden, for a loan whose schedule can be listed. The
+    // first payment is on the first day of next month until the person picks another day.
     ScheduleFrame(wxWindow* parent, const LoanTerms& terms);
     ~ScheduleFrame() override;
 
-    // Shows another loan: summary, table and chart follow; the extras typed stay.
+    // Shows another loan: summary, table and chart follow; the plan typed stays.
     void SetTerms(const LoanTerms& terms);
+
+    // The plan's part of a loan file, as typed: the quick extras, the first payment date,
+    // the prepayments, what a prepayment does and the rate changes. Setting them changes
+    // the window's fields and recalculates without calling the change hook; a document
+    // without a first payment date gives the window's default (the first of next month).
+    void GetPlanEntries(LoanDocument& doc) const;
+    void SetPlanEntries(const LoanDocument& doc);
+
+    // Called whenever the person changes what a loan file keeps (the first payment, the
+    // extras and the plan). Not called for changes made through this class's own functions.
+    void SetOnChanged(std::function<void()> onChanged);
 
     // Replaces the save dialog (tests do). By default a wxFileDialog that asks before
     // overwriting a file.
     void SetSavePathChooser(SavePathChooser chooser);
 
-    // The schedule shown (extras included) and the same loan without extras.
+    // The plan read from the fields, its schedule (shown) and the same loan without the
+    // prepayments (its rate changes kept), for comparison.
+    const LoanPlan& GetPlan() const { return plan_; }
     const Schedule& GetSchedule() const { return schedule_; }
     const Schedule& GetPlainSchedule() const { return plain_; }
 
@@ -49,14 +70,16 @@ public:
     void CopySelectedRows();
 
     // Controls. The frame owns them (they are its children); these only refer to them.
+    wxDatePickerCtrl* DateFirstPayment = nullptr;
     std::vector<wxStaticText*> SummaryValues; // in the order of ScheduleSummaryLines
     wxStaticText* LblSaving = nullptr;
     wxTextCtrl* TxtExtraMonthly = nullptr;
     wxTextCtrl* TxtOneOff = nullptr;
     wxTextCtrl* TxtOneOffMonth = nullptr;
-    wxStaticText* LblExtrasNote = nullptr;
+    wxStaticText* LblExtrasNote = nullptr; // what could not be read or made of the plan
     wxRadioButton* RbMonthly = nullptr;
-    wxRadioButton* RbYearly = nullptr;
+    wxRadioButton* RbYearly = nullptr;   // years of the loan
+    wxRadioButton* RbCalendar = nullptr; // calendar years
     ScheduleTable* Table = nullptr;
     ScheduleChart* Chart = nullptr;
     wxButton* BtnExport = nullptr;
@@ -67,10 +90,12 @@ public:
 private:
     void Recalculate();
     void ShowTable();
-    Extras ReadExtras(wxString& note) const;
-    wxHtmlEasyPrinting& Printing();
+    SchedulePrinting& Printing();
+    // Recalculates after the person changed the plan, and tells the change hook.
+    void PlanChanged();
 
     void OnExtrasChanged(wxCommandEvent& event);
+    void OnFirstPaymentChanged(wxDateEvent& event);
     void OnRowsChanged(wxCommandEvent& event);
     void OnTableKey(wxKeyEvent& event);
     void OnExport(wxCommandEvent& event);
@@ -79,8 +104,15 @@ private:
     void OnCloseCommand(wxCommandEvent& event);
 
     LoanTerms terms_;
+    LoanPlan plan_;
     Schedule plain_;
     Schedule schedule_;
+    // The plan's entries as typed (the Plan panel's lists).
+    std::vector<PrepaymentEntry> prepayments_;
+    std::vector<RateChangeEntry> rateChanges_;
+    PrepaymentEffect effect_ = PrepaymentEffect::ShortenTerm;
+    std::function<void()> onChanged_;
+    bool settingEntries_ = false; // SetPlanEntries is filling the fields: no hook
     SavePathChooser choosePath_;
-    std::unique_ptr<wxHtmlEasyPrinting> printing_; // made when first needed
+    std::unique_ptr<SchedulePrinting> printing_; // made when first needed
 };
