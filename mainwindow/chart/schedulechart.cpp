@@ -1,18 +1,16 @@
 #include "schedulechart.h"
 
-#include "accessible.h"
-#include "chartdescription.h"
+#include "linesimplifier.h"
 
-#include <wx/dcbuffer.h>
+#include <wx/brush.h>
 #include <wx/graphics.h>
 #include <wx/settings.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
-#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,44 +22,6 @@ constexpr double Pad = 8.0;
 constexpr double Gap = 4.0;
 constexpr double LegendSample = 22.0;
 constexpr double LineWidth = 2.0;
-
-double SrgbToLinear(unsigned char channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const wxColour& c) {
-    return 0.2126 * SrgbToLinear(c.Red()) + 0.7152 * SrgbToLinear(c.Green()) +
-           0.0722 * SrgbToLinear(c.Blue());
-}
-
-// a moved the fraction t of the way to b.
-wxColour Mix(const wxColour& a, const wxColour& b, double t) {
-    const auto channel = [t](unsigned char x, unsigned char y) {
-        return static_cast<unsigned char>(std::lround(x + (y - x) * t));
-    };
-    return wxColour(channel(a.Red(), b.Red()), channel(a.Green(), b.Green()),
-                    channel(a.Blue(), b.Blue()));
-}
-
-// colour, moved toward black or white (whichever stands out more on background) just
-// far enough to reach the contrast ratio.
-wxColour WithContrast(const wxColour& colour, const wxColour& background, double ratio) {
-    if (ContrastRatio(colour, background) >= ratio) {
-        return colour;
-    }
-    const wxColour black(0, 0, 0);
-    const wxColour white(255, 255, 255);
-    const wxColour& extreme =
-        ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
-    for (int step = 1; step < 20; ++step) {
-        const wxColour mixed = Mix(colour, extreme, step / 20.0);
-        if (ContrastRatio(mixed, background) >= ratio) {
-            return mixed;
-        }
-    }
-    return extreme;
-}
 
 bool IsValue(double v) {
     return std::isfinite(v);
@@ -279,74 +239,6 @@ void DrawLegend(wxGraphicsContext& gc, double x, double y,
     }
 }
 
-// Builds a polyline into a path, leaving out the points that lie within a quarter pixel
-// (vertically) of the straight line that replaces them. Balances change smoothly, so a
-// 1200-month line keeps a few dozen of its points and looks the same; stroking every
-// sub-pixel segment was most of the drawing time. Each point narrows the cone of slopes
-// from the last kept point that pass close enough to all points since; a point outside
-// the cone keeps the one before it. The x coordinates must increase.
-class LineSimplifier {
-public:
-    explicit LineSimplifier(wxGraphicsPath& path) : path_(path) {}
-
-    void Add(const wxPoint2DDouble& point) {
-        if (!drawing_) {
-            path_.MoveToPoint(point);
-            drawing_ = true;
-            StartAt(point);
-            return;
-        }
-        double dx = point.m_x - anchor_.m_x;
-        if (pending_ && (dx <= 0.0 || (point.m_y - anchor_.m_y) / dx < lowSlope_ ||
-                         (point.m_y - anchor_.m_y) / dx > highSlope_)) {
-            path_.AddLineToPoint(pendingPoint_);
-            StartAt(pendingPoint_);
-            dx = point.m_x - anchor_.m_x;
-        }
-        if (dx <= 0.0) {
-            // Not to the right of the last kept point: kept as it is.
-            path_.AddLineToPoint(point);
-            StartAt(point);
-            return;
-        }
-        lowSlope_ = std::max(lowSlope_, (point.m_y - Tolerance - anchor_.m_y) / dx);
-        highSlope_ = std::min(highSlope_, (point.m_y + Tolerance - anchor_.m_y) / dx);
-        pendingPoint_ = point;
-        pending_ = true;
-    }
-
-    // Ends the line here; the next point starts a new one.
-    void Break() {
-        Finish();
-        drawing_ = false;
-    }
-
-    void Finish() {
-        if (pending_) {
-            path_.AddLineToPoint(pendingPoint_);
-            pending_ = false;
-        }
-    }
-
-private:
-    static constexpr double Tolerance = 0.25;
-
-    void StartAt(const wxPoint2DDouble& point) {
-        anchor_ = point;
-        pending_ = false;
-        lowSlope_ = -std::numeric_limits<double>::infinity();
-        highSlope_ = std::numeric_limits<double>::infinity();
-    }
-
-    wxGraphicsPath& path_;
-    bool drawing_ = false;
-    wxPoint2DDouble anchor_;       // the last point kept
-    bool pending_ = false;         // whether a point waits to be kept or left out
-    wxPoint2DDouble pendingPoint_; // the newest point, not yet in the path
-    double lowSlope_ = 0.0;
-    double highSlope_ = 0.0;
-};
-
 // A series of balances as one path, month i at XOfMonth(i); a non-finite value breaks
 // the line.
 void StrokeBalance(wxGraphicsContext& gc, const ScheduleChartLayout& layout,
@@ -367,39 +259,6 @@ void StrokeBalance(wxGraphicsContext& gc, const ScheduleChartLayout& layout,
 }
 
 } // namespace
-
-// ---- Colours -------------------------------------------------------------------------
-
-double ContrastRatio(const wxColour& a, const wxColour& b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-ChartColours ChartColoursFor(const wxColour& background, const wxColour& foreground) {
-    const wxColour white(255, 255, 255);
-    const wxColour black(0, 0, 0);
-    const bool dark = ContrastRatio(white, background) > ContrastRatio(black, background);
-    ChartColours colours;
-    colours.background = background;
-    colours.text =
-        WithContrast(foreground.IsOk() ? foreground : (dark ? white : black), background, 4.5);
-    colours.grid = Mix(background, colours.text, 0.15);
-    // Blue and orange: told apart also with the common red-green colour blindness.
-    // Deeper shades on light backgrounds, lighter ones on dark.
-    colours.balance = WithContrast(dark ? wxColour(0x5c, 0xa8, 0xff) : wxColour(0x1f, 0x5f, 0xb4),
-                                   background, 3.0);
-    colours.principal = colours.balance;
-    colours.interest = WithContrast(dark ? wxColour(0xff, 0xa2, 0x3e) : wxColour(0xc8, 0x5a, 0x00),
-                                    background, 3.0);
-    colours.plainBalance = WithContrast(Mix(background, colours.text, 0.6), background, 3.0);
-    // Purple and green marks: neither blue nor orange, and told apart by shape as well.
-    colours.rateChange = WithContrast(
-        dark ? wxColour(0xd0, 0x9c, 0xff) : wxColour(0x7b, 0x3f, 0xa0), background, 3.0);
-    colours.lumpSum = WithContrast(dark ? wxColour(0x6f, 0xd0, 0x83) : wxColour(0x1e, 0x7b, 0x34),
-                                   background, 3.0);
-    return colours;
-}
 
 // ---- Layout --------------------------------------------------------------------------
 
@@ -613,65 +472,5 @@ void DrawScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size
         SetPen(gc, colours.text, 1.0);
         const double zero = layout.YOfPayment(0.0);
         gc.StrokeLine(bottom.m_x, zero, bottom.GetRight(), zero);
-    }
-}
-
-// ---- Window --------------------------------------------------------------------------
-
-ScheduleChart::ScheduleChart(wxWindow* parent, wxWindowID id)
-    : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize,
-               wxFULL_REPAINT_ON_RESIZE | wxBORDER_NONE, "scheduleChart") {
-    // Everything is painted by OnPaint: no separate erase, no flicker.
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    SetMinSize(FromDIP(wxSize(360, 240)));
-    Bind(wxEVT_PAINT, &ScheduleChart::OnPaint, this);
-    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
-        Refresh();
-        event.Skip();
-    });
-    // The frame that shows the keyboard is here comes and goes with the focus.
-    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
-        Refresh();
-        event.Skip();
-    });
-    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        Refresh();
-        event.Skip();
-    });
-    // For screen readers: a chart, named by itself (not by whatever text comes before it),
-    // and described in words.
-    SetAccessibleName(*this, wxString::FromUTF8(ChartName()));
-    SetAccessibleRoleChart(*this);
-    SetAccessibleUnlabelled(*this);
-    SetAccessibleDescription(*this, wxString::FromUTF8(ChartDescription(data_)));
-}
-
-void ScheduleChart::SetData(ChartData data) {
-    data_ = std::move(data);
-    SetAccessibleDescription(*this, wxString::FromUTF8(ChartDescription(data_)));
-    Refresh();
-}
-
-wxSize ScheduleChart::DoGetBestClientSize() const {
-    return FromDIP(wxSize(640, 400));
-}
-
-void ScheduleChart::OnPaint(wxPaintEvent&) {
-    wxAutoBufferedPaintDC dc(this);
-    {
-        const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
-        if (!gc) {
-            return;
-        }
-        // The system's window colours unless whoever embeds the chart chose its own.
-        const wxColour background =
-            UseBgCol() ? GetBackgroundColour() : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
-        const wxColour foreground = UseForegroundColour()
-                                        ? GetForegroundColour()
-                                        : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
-        DrawScheduleChart(*gc, data_, GetClientSize(), background, foreground);
-    }
-    if (HasFocus()) {
-        DrawFocusFrame(*this, dc);
     }
 }
