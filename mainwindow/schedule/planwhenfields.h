@@ -1,0 +1,64 @@
+// The fields of one moment of a loan plan, as the plan panel edits it: a choice of
+// "Payment number" or "Date", then a payment number field or a date picker (the one the
+// choice asks for is shown). Not a window of its own: its three controls are children of
+// the parent given, laid out in Sizer(). Whoever holds the sizer lays it out again when
+// the choice changes (its event goes on to the parent windows) and after Set.
+#pragma once
+
+#include "loandocument.h"
+
+#include <wx/string.h>
+
+#include <chrono>
+#include <optional>
+
+class wxBoxSizer;
+class wxChoice;
+class wxCommandEvent;
+class wxDatePickerCtrl;
+class wxDateTime;
+class wxSpinCtrl;
+class wxWindow;
+
+class PlanWhenFields {
+public:
+    // `name` is what a screen reader reads for the choice ("From", "Until"); the number
+    // field and the picker are read as "<name> payment number" and "<name> date", which
+    // their tooltips say too.
+    PlanWhenFields(wxWindow* parent, const wxString& name);
+    ~PlanWhenFields();
+    PlanWhenFields(const PlanWhenFields&) = delete;
+    PlanWhenFields& operator=(const PlanWhenFields&) = delete;
+
+    wxBoxSizer* Sizer() const { return sizer_; }
+
+    // A date leaves the payment number at its default (1).
+    WhenEntry Get() const;
+    // A date that is not a calendar date leaves the picker as it was.
+    void Set(const WhenEntry& when);
+    void Enable(bool enable);
+
+    // Controls. The parent owns them; these only refer to them.
+    wxChoice* Kind = nullptr; // 0 "Payment number", 1 "Date"
+    wxSpinCtrl* Payment = nullptr;
+    wxDatePickerCtrl* Date = nullptr;
+
+private:
+    void ShowKind();
+    void OnKind(wxCommandEvent& event);
+
+    wxBoxSizer* sizer_ = nullptr;
+};
+
+// A date as the date picker shows it: the short date of the program's locale, with a
+// four-digit year (12/15/2027; 15.12.2027 in German).
+wxString DateText(const wxDateTime& date);
+
+// A moment as the plan panel's lists show it: "Payment 13", or the date as DateText gives
+// it (ISO 8601 when it is no calendar date: 2030-02-30).
+wxString WhenText(const WhenEntry& when);
+
+// Conversions between the picker's dates and calendar dates; nothing for a date that
+// one of them cannot hold.
+std::optional<std::chrono::year_month_day> CalendarDate(const wxDateTime& date);
+std::optional<wxDateTime> PickerDate(std::chrono::year_month_day date);
