@@ -3,6 +3,7 @@
 #include "accessible.h"
 #include "datetext.h"
 #include "planentries.h"
+#include "planpanel.h"
 #include "schedulechart.h"
 #include "schedulechartdata.h"
 #include "schedulecsv.h"
@@ -165,16 +166,32 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     LblExtrasNote = new wxStaticText(extrasParent, wxID_ANY, wxEmptyString);
     extrasBox->Add(LblExtrasNote, 1, wxALL | wxEXPAND, FromDIP(4));
     topSizer->Add(extrasBox, 1, wxALL | wxEXPAND, FromDIP(5));
-    mainSizer->Add(topSizer, 0, wxEXPAND);
+
+    // Summary and extras above the chart, the plan beside both: the plan's lists take the
+    // height of the two (and scroll in less).
+    auto* upperSizer = new wxBoxSizer(wxHORIZONTAL);
+    auto* leftSizer = new wxBoxSizer(wxVERTICAL);
+    leftSizer->Add(topSizer, 0, wxEXPAND);
+    upperSizer->Add(leftSizer, 1, wxEXPAND);
+
+    // The plan's prepayments and rate changes, and what a prepayment does.
+    auto* planBox = new wxStaticBoxSizer(wxVERTICAL, this, "Plan");
+    Plan = new PlanPanel(planBox->GetStaticBox());
+    planBox->Add(Plan, 1, wxALL | wxEXPAND, FromDIP(2));
+    upperSizer->Add(planBox, 0, wxALL | wxEXPAND, FromDIP(5));
+    // Two thirds of the height for the chart and the plan, one for the table: a box sizer
+    // gives proportional items at least their minimum in proportion, so these shares also
+    // keep the window's minimum height small.
+    mainSizer->Add(upperSizer, 2, wxEXPAND);
     // Each box is named by its own title (the toolkit would give a title to whatever
     // control follows the box).
-    for (wxStaticBoxSizer* box : {summaryBox, extrasBox}) {
+    for (wxStaticBoxSizer* box : {summaryBox, extrasBox, planBox}) {
         SetAccessibleLabel(*box->GetStaticBox(), *box->GetStaticBox());
     }
 
     Chart = new ScheduleChart(this);
-    Chart->SetMinSize(FromDIP(wxSize(300, 200)));
-    mainSizer->Add(Chart, 1, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(5));
+    Chart->SetMinSize(FromDIP(wxSize(300, 180)));
+    leftSizer->Add(Chart, 1, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(5));
 
     auto* rowsSizer = new wxBoxSizer(wxHORIZONTAL);
     RbMonthly = new wxRadioButton(this, ID_RB_MONTHLY, "Monthly rows", wxDefaultPosition,
@@ -187,7 +204,7 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     mainSizer->Add(rowsSizer, 0, wxLEFT | wxRIGHT, FromDIP(5));
 
     Table = new ScheduleTable(this, ID_TABLE);
-    Table->SetMinSize(FromDIP(wxSize(300, 120)));
+    Table->SetMinSize(FromDIP(wxSize(300, 150)));
     mainSizer->Add(Table, 1, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(5));
 
     auto* buttonSizer = new wxBoxSizer(wxHORIZONTAL);
@@ -205,7 +222,7 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     // Never smaller than the controls need; opened larger, for reading.
     SetSizerAndFit(mainSizer);
     wxSize size = GetMinSize();
-    size.IncTo(FromDIP(wxSize(900, 720)));
+    size.IncTo(FromDIP(wxSize(1060, 800)));
     SetSize(size);
 
     // Escape closes the window; Ctrl+S and Ctrl+P export and print as the buttons do.
@@ -223,6 +240,7 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
         Bind(wxEVT_TEXT, &ScheduleFrame::OnExtrasChanged, this, id);
     }
     Bind(wxEVT_DATE_CHANGED, &ScheduleFrame::OnFirstPaymentChanged, this, ID_DATE_FIRST_PAYMENT);
+    Plan->SetOnChanged([this] { PlanChanged(); });
     Bind(wxEVT_RADIOBUTTON, &ScheduleFrame::OnRowsChanged, this, ID_RB_MONTHLY, ID_RB_CALENDAR);
     Table->Bind(wxEVT_KEY_DOWN, &ScheduleFrame::OnTableKey, this);
     // The buttons, and the keys of the accelerator table (menu events of the same ids).
@@ -248,9 +266,9 @@ void ScheduleFrame::GetPlanEntries(LoanDocument& doc) const {
     doc.oneOffMonth = TxtOneOffMonth->GetValue().utf8_string();
     const std::chrono::year_month_day first = FromWxDate(DateFirstPayment->GetValue());
     doc.firstPayment = first.ok() ? std::optional(first) : std::nullopt;
-    doc.prepayments = prepayments_;
-    doc.effect = effect_;
-    doc.rateChanges = rateChanges_;
+    doc.prepayments = Plan->GetPrepayments();
+    doc.effect = Plan->GetEffect();
+    doc.rateChanges = Plan->GetRateChanges();
 }
 
 void ScheduleFrame::SetPlanEntries(const LoanDocument& doc) {
@@ -260,9 +278,7 @@ void ScheduleFrame::SetPlanEntries(const LoanDocument& doc) {
     TxtOneOff->ChangeValue(wxString::FromUTF8(doc.oneOff));
     TxtOneOffMonth->ChangeValue(wxString::FromUTF8(doc.oneOffMonth));
     DateFirstPayment->SetValue(ToWxDate(PickableFirstPayment(doc.firstPayment)));
-    prepayments_ = doc.prepayments;
-    effect_ = doc.effect;
-    rateChanges_ = doc.rateChanges;
+    Plan->SetEntries(doc.prepayments, doc.rateChanges, doc.effect);
     settingEntries_ = false;
     Recalculate();
 }
@@ -276,8 +292,8 @@ void ScheduleFrame::SetSavePathChooser(SavePathChooser chooser) {
 }
 
 wxString ScheduleFrame::DocumentHtml() const {
-    return wxString::FromUTF8(ScheduleHtml(schedule_, plan_, LblSaving->GetLabel().utf8_string(),
-                                           LocaleDateText, RbCalendar->GetValue()));
+    return wxString::FromUTF8(
+        ScheduleHtml(schedule_, plan_, savingText_, LocaleDateText, RbCalendar->GetValue()));
 }
 
 void ScheduleFrame::CopySelectedRows() {
@@ -320,7 +336,10 @@ void ScheduleFrame::Recalculate() {
     for (size_t i = 0; i < lines.size() && i < SummaryValues.size(); ++i) {
         SummaryValues[i]->SetLabel(wxString::FromUTF8(lines[i].value));
     }
-    LblSaving->SetLabel(wxString::FromUTF8(ExtrasSavingText(schedule_, plain_, plan_.effect)));
+    savingText_ = ExtrasSavingText(schedule_, plain_, plan_.effect);
+    // Wrapped to the summary's width (a recast's sentence is long).
+    LblSaving->SetLabel(wxString::FromUTF8(savingText_));
+    LblSaving->Wrap(FromDIP(260));
     LblExtrasNote->SetLabel(Sentences(notes));
     LblExtrasNote->Wrap(FromDIP(300));
 

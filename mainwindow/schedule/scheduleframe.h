@@ -15,8 +15,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+class PlanPanel;
 class ScheduleChart;
 class SchedulePrinting;
 class ScheduleTable;
@@ -77,6 +79,7 @@ public:
     wxTextCtrl* TxtOneOff = nullptr;
     wxTextCtrl* TxtOneOffMonth = nullptr;
     wxStaticText* LblExtrasNote = nullptr; // what could not be read or made of the plan
+    PlanPanel* Plan = nullptr;             // prepayments, rate changes, what a prepayment does
     wxRadioButton* RbMonthly = nullptr;
     wxRadioButton* RbYearly = nullptr;   // years of the loan
     wxRadioButton* RbCalendar = nullptr; // calendar years
@@ -107,10 +110,7 @@ private:
     LoanPlan plan_;
     Schedule plain_;
     Schedule schedule_;
-    // The plan's entries as typed (the Plan panel's lists).
-    std::vector<PrepaymentEntry> prepayments_;
-    std::vector<RateChangeEntry> rateChanges_;
-    PrepaymentEffect effect_ = PrepaymentEffect::ShortenTerm;
+    std::string savingText_; // what the extras do, unwrapped (LblSaving shows it wrapped)
     std::function<void()> onChanged_;
     bool settingEntries_ = false; // SetPlanEntries is filling the fields: no hook
     SavePathChooser choosePath_;

@@ -248,7 +248,7 @@ TEST_P(ScheduleExtrasTest, ExtrasChangeSummaryTableAndChart) {
 
     EXPECT_EQ(Summary(window, Payments), wxString::Format("%d", c.payments));
     EXPECT_EQ(Summary(window, TotalInterest), c.totalInterest);
-    EXPECT_EQ(window->LblSaving->GetLabel(), c.saving);
+    EXPECT_EQ(Unwrapped(window->LblSaving), c.saving);
     EXPECT_EQ(window->LblExtrasNote->GetLabel().empty(), !c.note)
         << window->LblExtrasNote->GetLabel();
     EXPECT_EQ(window->Table->RowCount(), c.payments);

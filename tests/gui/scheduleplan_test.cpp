@@ -1,12 +1,15 @@
-// The schedule window with a loan plan: payment dates, prepayments and rate changes change
-// the summary, the table and the chart; calendar-year rows; the dates in the exported CSV;
-// the plan's part of a loan file in and out of the window.
+// The schedule window with a loan plan: payment dates, prepayments and rate changes (set
+// as a loan file sets them, and typed into the Plan panel) change the summary, the table
+// and the chart; calendar-year rows; the dates in the exported CSV; the plan's part of a
+// loan file in and out of the window.
 //
 // The loan is the main window's first one: 100000.00 at 6 % over 60 months, 1933.28 a
 // month, paid from March 1, 2027. Expected amounts come from the exact-fraction reference,
 // tests/schedule/reference_schedule.py --plan (the plan's JSON is given with each case);
 // dates are counted by hand.
 #include "chartdata.h"
+#include "planpanel.h"
+#include "planwhenfields.h"
 #include "schedulechart.h"
 #include "schedulecsv.h"
 #include "scheduletable.h"
@@ -16,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dataview.h>
+#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
 #include <cstdio>
@@ -78,7 +84,7 @@ TEST_P(SchedulePlanTest, ThePlanChangesSummaryTableAndChart) {
     EXPECT_EQ(Summary(window, Payments), wxString::Format("%d", c.payments));
     EXPECT_EQ(Summary(window, TotalInterest), c.totalInterest);
     EXPECT_EQ(Summary(window, PaidOffIn), c.paidOffIn);
-    EXPECT_EQ(window->LblSaving->GetLabel(), c.saving);
+    EXPECT_EQ(Unwrapped(window->LblSaving), c.saving);
     EXPECT_EQ(window->LblExtrasNote->GetLabel(), "");
 
     ASSERT_EQ(window->Table->RowCount(), static_cast<unsigned>(c.payments));
@@ -168,40 +174,88 @@ INSTANTIATE_TEST_SUITE_P(
                  {{12, Lump}, {25, Rate}}}),
     [](const testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ScheduleWindowTest, AddingAndRemovingEntriesComesBackToThePlainLoan) {
+// Selects the list's row as the user would: the list's own selection event included.
+void SelectRow(wxDataViewListCtrl* list, int row) {
+    list->SelectRow(static_cast<unsigned>(row));
+    wxDataViewEvent event(wxEVT_DATAVIEW_SELECTION_CHANGED, list, list->RowToItem(row));
+    list->HandleWindowEvent(event);
+}
+
+// Through the Plan panel's fields and buttons, as a person edits the plan: each change
+// shows in the summary, the table and the chart at once, and calls the window's hook.
+TEST_F(ScheduleWindowTest, AddingAndRemovingEntriesInThePlanPanel) {
     ScheduleFrame* window = OpenSchedule();
     ASSERT_NE(window, nullptr);
-    const PrepaymentEntry lumpSum = Entry("10000", {12, {}}, PrepaymentRepeat::Once);
-    const RateChangeEntry rateChange = {{25, {}}, "7.5"};
-    const auto show = [&](std::vector<PrepaymentEntry> prepayments,
-                          std::vector<RateChangeEntry> rateChanges) {
-        window->SetPlanEntries(
-            PlanDocument(window, prepayments, rateChanges, PrepaymentEffect::ShortenTerm));
-    };
-    show({}, {});
+    PickFirstPayment(window, FirstPayment);
+    int changes = 0;
+    window->SetOnChanged([&changes] { ++changes; });
+    PlanPanel* plan = window->Plan;
     const wxString plainInterest = Summary(window, TotalInterest);
     EXPECT_EQ(plainInterest, "15996.84");
 
-    show({lumpSum}, {rateChange});
-    EXPECT_NE(Summary(window, TotalInterest), plainInterest);
-    EXPECT_FALSE(window->LblSaving->GetLabel().empty());
-    EXPECT_EQ(window->Chart->GetData().marks.size(), 2u);
+    // 10000 once with payment 12, then 7.5 % from payment 25.
+    plan->TxtAmount->SetValue("10000");
+    Choose(plan->PrepaymentFrom->Kind, 0);
+    plan->PrepaymentFrom->Payment->SetValue(12);
+    Choose(plan->ChoiceRepeat, static_cast<int>(PrepaymentRepeat::Once));
+    Click(plan->BtnAddPrepayment);
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(window->Table->CellText(11, 5), "10000.00");
+    EXPECT_TRUE(Unwrapped(window->LblSaving).StartsWith("Extras save "))
+        << window->LblSaving->GetLabel();
+    EXPECT_EQ(window->Chart->GetData().marks.size(), 1u);
+
+    Choose(plan->RateChangeFrom->Kind, 0);
+    plan->RateChangeFrom->Payment->SetValue(25);
+    plan->TxtRate->SetValue("7.5");
+    Click(plan->BtnAddRateChange);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(window->Chart->GetData().marks.size(), 2u);
+    EXPECT_EQ(window->Table->CellText(24, 1), "03/01/2029");
 
     // The lump sum removed: the rate change alone, nothing to compare with.
-    show({}, {rateChange});
+    SelectRow(plan->PrepaymentList, 0);
+    Click(plan->BtnRemovePrepayment);
+    EXPECT_EQ(changes, 3);
     EXPECT_EQ(Summary(window, TotalInterest), "17562.25");
-    EXPECT_EQ(window->LblSaving->GetLabel(), "");
+    EXPECT_EQ(Unwrapped(window->LblSaving), "");
     EXPECT_EQ(window->Table->CellText(11, 5), "0.00");
+    EXPECT_EQ(window->Table->CellText(24, 2), "1976.77");
     ASSERT_EQ(window->Chart->GetData().marks.size(), 1u);
     EXPECT_EQ(window->Chart->GetData().marks[0].kind, ChartMarkKind::RateChange);
 
     // And the rate change: the plain loan again, in every part of the window.
-    show({}, {});
+    SelectRow(plan->RateChangeList, 0);
+    Click(plan->BtnRemoveRateChange);
+    EXPECT_EQ(changes, 4);
     EXPECT_EQ(Summary(window, TotalInterest), plainInterest);
     EXPECT_EQ(window->Table->CellText(24, 2), "1933.28");
     EXPECT_TRUE(window->Chart->GetData().marks.empty());
     EXPECT_TRUE(window->Chart->GetData().plainBalance.empty());
+    EXPECT_TRUE(dialogs_.seen.empty());
+}
+
+// What a prepayment does, chosen in the panel: the same lump sum recasts the payment.
+TEST_F(ScheduleWindowTest, ChoosingTheRecastLowersThePayment) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    window->SetPlanEntries(PlanDocument(window, {Entry("10000", {12, {}}, PrepaymentRepeat::Once)},
+                                        {}, PrepaymentEffect::ShortenTerm));
+    EXPECT_LT(window->Table->RowCount(), 60u);
+    PlanPanel* plan = window->Plan;
+    plan->RbLowerPayment->SetValue(true);
+    wxCommandEvent event(wxEVT_RADIOBUTTON, plan->RbLowerPayment->GetId());
+    event.SetInt(1);
+    event.SetEventObject(plan->RbLowerPayment);
+    plan->RbLowerPayment->HandleWindowEvent(event);
+    // {"effect":"lower","prepayments":[{"amount":1000000,"start":12,"repeat":"once"}]}
+    EXPECT_EQ(window->Table->RowCount(), 60u);
+    EXPECT_EQ(window->Table->CellText(12, 2), "1698.43");
+    EXPECT_EQ(Unwrapped(window->LblSaving),
+              "Extras lower the payment to 1698.43 from payment 13 (1933.28 without them) and "
+              "save 1272.85 in interest.");
+    EXPECT_TRUE(window->DocumentHtml().Contains("<td>After a prepayment</td><td>the term stays and "
+                                                "the payment is recomputed (recast)</td>"));
 }
 
 TEST_F(ScheduleWindowTest, CalendarYearRowsAddUpEachYearsPayments) {

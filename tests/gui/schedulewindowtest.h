@@ -94,6 +94,13 @@ protected:
         window->DateFirstPayment->HandleWindowEvent(event);
     }
 
+    // A label's text as one line: wrapped labels break lines at spaces.
+    static wxString Unwrapped(const wxStaticText* label) {
+        wxString text = label->GetLabel();
+        text.Replace("\n", " ");
+        return text;
+    }
+
     static wxString Summary(ScheduleFrame* window, SummaryIndex line) {
         return window->SummaryValues.at(line)->GetLabel();
     }
