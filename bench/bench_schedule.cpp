@@ -23,15 +23,20 @@ LoanTerms Terms(int months) {
     return SolveLoan(LoanCase::Payment, inputs).terms;
 }
 
+// The rows as the window exports them: dated, from 1 March 2027.
 std::vector<ScheduleRow> Rows(int months) {
-    return BuildSchedule(Terms(months)).rows;
+    using namespace std::chrono;
+    LoanPlan plan;
+    plan.terms = Terms(months);
+    plan.firstPayment = 2027y / March / 1d;
+    return BuildPlanSchedule(plan).schedule.rows;
 }
 
 // The floor: the same text with snprintf, one call per row, into one buffer of the
 // longest possible size.
 std::string SnprintfCsv(const std::vector<ScheduleRow>& rows) {
     static const char header[] =
-        "Month,Payment,Principal,Interest,Extra,Total Interest,Balance\r\n";
+        "Month,Date,Payment,Principal,Interest,Extra,Total Interest,Balance\r\n";
     const std::size_t capacity = sizeof header + rows.size() * 160;
     const std::unique_ptr<char[]> buffer(new char[capacity]);
     char* out = buffer.get();
@@ -44,12 +49,14 @@ std::string SnprintfCsv(const std::vector<ScheduleRow>& rows) {
         const std::size_t left = capacity - static_cast<std::size_t>(out - buffer.get());
 #define OSTREL_AMOUNT "%s%" PRId64 ".%02" PRId64
 #define OSTREL_ARGS(a) sign(a), units(a), cents(a)
-        out += std::snprintf(out, left,
-                             "%d," OSTREL_AMOUNT "," OSTREL_AMOUNT "," OSTREL_AMOUNT
-                             "," OSTREL_AMOUNT "," OSTREL_AMOUNT "," OSTREL_AMOUNT "\r\n",
-                             r.period, OSTREL_ARGS(r.payment), OSTREL_ARGS(r.principal),
-                             OSTREL_ARGS(r.interest), OSTREL_ARGS(r.extra),
-                             OSTREL_ARGS(r.totalInterest), OSTREL_ARGS(r.balance));
+        out += std::snprintf(
+            out, left,
+            "%d,%04d-%02u-%02u," OSTREL_AMOUNT "," OSTREL_AMOUNT "," OSTREL_AMOUNT "," OSTREL_AMOUNT
+            "," OSTREL_AMOUNT "," OSTREL_AMOUNT "\r\n",
+            r.period, static_cast<int>(r.date.year()), static_cast<unsigned>(r.date.month()),
+            static_cast<unsigned>(r.date.day()), OSTREL_ARGS(r.payment), OSTREL_ARGS(r.principal),
+            OSTREL_ARGS(r.interest), OSTREL_ARGS(r.extra), OSTREL_ARGS(r.totalInterest),
+            OSTREL_ARGS(r.balance));
 #undef OSTREL_ARGS
 #undef OSTREL_AMOUNT
     }

@@ -1,12 +1,30 @@
 // What the schedule's chart shows, as plain numbers (no window code): the balance month by
-// month, the plain schedule's balance beside it, and each year's principal and interest.
+// month, the plain schedule's balance beside it, each year's principal and interest, the
+// date of the first payment and the months of the plan's events.
 #pragma once
 
+#include <chrono>
 #include <vector>
+
+// A plan event marked on the time axis.
+enum class ChartMarkKind {
+    RateChange, // a new rate from this payment on
+    LumpSum,    // a prepayment that is not paid every month
+};
+
+struct ChartMark {
+    int month = 0; // the payment (1-based) at which it happens
+    ChartMarkKind kind = ChartMarkKind::LumpSum;
+};
 
 struct ChartData {
     std::vector<double> balance;       // owed after month 0 (the loan amount), 1, ..., N
     std::vector<double> plainBalance;  // the plain schedule's balance, same meaning; empty: none
-    std::vector<double> yearPrincipal; // principal repaid in year 1..Y (extras included)
-    std::vector<double> yearInterest;  // interest paid in year 1..Y
+    std::vector<double> yearPrincipal; // principal repaid in each year (extras included)
+    std::vector<double> yearInterest;  // interest paid in each year
+    // The date of payment 1. When ok(), the years above are calendar years (the first one
+    // the year of payment 1, which may be a part year) and the time axis shows calendar
+    // years; otherwise they are years of the loan (months 1-12, 13-24, ...).
+    std::chrono::year_month_day firstPayment{};
+    std::vector<ChartMark> marks{}; // in any order; months outside the schedule are not drawn
 };

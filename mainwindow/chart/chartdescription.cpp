@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -21,8 +22,27 @@ std::optional<double> LastFinite(const std::vector<double>& values) {
     return found == values.rend() ? std::nullopt : std::optional<double>(*found);
 }
 
-// "Balance falls from 100000.00 to 0.00 over 5 years; with the extra payments it is paid
-// off 6 months sooner."
+// ", paid off in February 2032": the month of payment `months` when payment 1 has a date.
+std::string PayoffMonthText(const ChartData& data, long months) {
+    static const char* const Names[12] = {
+        "January", "February", "March",     "April",   "May",      "June",
+        "July",    "August",   "September", "October", "November", "December",
+    };
+    // Beyond the years a year_month holds no month is named.
+    if (!data.firstPayment.ok() || months < 1 || months > 12L * 65536) {
+        return {};
+    }
+    const std::chrono::year_month last =
+        data.firstPayment.year() / data.firstPayment.month() + std::chrono::months(months - 1);
+    if (!last.ok()) {
+        return {};
+    }
+    return std::string(", paid off in ") + Names[static_cast<unsigned>(last.month()) - 1] + " " +
+           std::to_string(static_cast<int>(last.year()));
+}
+
+// "Balance falls from 100000.00 to 0.00 over 5 years, paid off in February 2032; with the
+// extra payments it is paid off 6 months sooner."
 std::string BalanceSentence(const ChartData& data) {
     const long months = static_cast<long>(data.balance.size()) - 1;
     const std::optional<double> first = FirstFinite(data.balance);
@@ -38,6 +58,9 @@ std::string BalanceSentence(const ChartData& data) {
                TermText(months);
     } else {
         text = "Balance stays at " + AmountText(*first) + " over " + TermText(months);
+    }
+    if (last && *last == 0.0) {
+        text += PayoffMonthText(data, months);
     }
     if (!data.plainBalance.empty()) {
         const long plainMonths = static_cast<long>(data.plainBalance.size()) - 1;
@@ -58,9 +81,21 @@ std::string InterestText(double amount) {
     return std::isfinite(amount) ? AmountText(amount) : std::string("unknown");
 }
 
+// "year 3", or the calendar year ("2029") when payment 1 has a date.
+std::string YearName(const ChartData& data, std::size_t year) {
+    if (data.firstPayment.ok()) {
+        return std::to_string(static_cast<long>(static_cast<int>(data.firstPayment.year())) +
+                              static_cast<long>(year));
+    }
+    return "year " + std::to_string(year + 1);
+}
+
 // "Interest paid each year: 5519.05, 4417.63; 9936.68 in all." or, for a long loan,
-// "Interest paid in year 1: 5966.59, year 2: ..., ..., year 30: 123.45; ... in all."
-std::string InterestSentence(const std::vector<double>& yearInterest) {
+// "Interest paid in year 1: 5966.59, year 2: ..., ..., year 30: 123.45; ... in all." With
+// dates the years are calendar years: "Interest paid each year from 2027: ..." and
+// "Interest paid in 2027: ..., 2028: ...".
+std::string InterestSentence(const ChartData& data) {
+    const std::vector<double>& yearInterest = data.yearInterest;
     double total = 0.0;
     for (const double year : yearInterest) {
         if (std::isfinite(year)) {
@@ -70,16 +105,17 @@ std::string InterestSentence(const std::vector<double>& yearInterest) {
     const std::size_t years = yearInterest.size();
     std::string text;
     if (years <= static_cast<std::size_t>(MaxListedYears)) {
-        text = "Interest paid each year: ";
+        text = data.firstPayment.ok() ? "Interest paid each year from " + YearName(data, 0) + ": "
+                                      : std::string("Interest paid each year: ");
         for (std::size_t year = 0; year < years; ++year) {
             text += (year == 0 ? "" : ", ") + InterestText(yearInterest[year]);
         }
     } else {
-        text = "Interest paid in year 1: " + InterestText(yearInterest[0]);
+        text = "Interest paid in " + YearName(data, 0) + ": " + InterestText(yearInterest[0]);
         for (std::size_t year = 1; year < 3; ++year) {
-            text += ", year " + std::to_string(year + 1) + ": " + InterestText(yearInterest[year]);
+            text += ", " + YearName(data, year) + ": " + InterestText(yearInterest[year]);
         }
-        text += ", ..., year " + std::to_string(years) + ": " + InterestText(yearInterest.back());
+        text += ", ..., " + YearName(data, years - 1) + ": " + InterestText(yearInterest.back());
     }
     return text + "; " + AmountText(total) + " in all.";
 }
@@ -129,7 +165,7 @@ std::string ChartDescription(const ChartData& data) {
         text = BalanceSentence(data);
     }
     if (!data.yearInterest.empty()) {
-        text += (text.empty() ? "" : " ") + InterestSentence(data.yearInterest);
+        text += (text.empty() ? "" : " ") + InterestSentence(data);
     }
     return text.empty() ? "No schedule." : text;
 }

@@ -10,9 +10,11 @@
 // The chart's short name.
 std::string ChartName();
 
-// What the chart shows, in a few sentences: how the balance falls and over how long, how
-// much sooner the extra payments repay the loan (when the plain schedule's balance is
-// shown beside it), and the interest paid each year with its total. Up to
+// What the chart shows, in a few sentences: how the balance falls and over how long (with
+// the month of the last payment when the payments have dates and the balance ends at 0),
+// how much sooner the extra payments repay the loan (when the plain schedule's balance is
+// shown beside it), and the interest paid each year (calendar years when dated) with its
+// total. Up to
 // MaxListedYears every year's interest is listed; for a longer loan the first three
 // years and the last one. Amounts have two decimals, a period and no thousands
 // separators, whatever the locale; a year's interest that is not finite reads "unknown"

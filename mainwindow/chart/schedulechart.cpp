@@ -1,18 +1,16 @@
 #include "schedulechart.h"
 
-#include "accessible.h"
-#include "chartdescription.h"
+#include "linesimplifier.h"
 
-#include <wx/dcbuffer.h>
+#include <wx/brush.h>
 #include <wx/graphics.h>
 #include <wx/settings.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
-#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,44 +22,6 @@ constexpr double Pad = 8.0;
 constexpr double Gap = 4.0;
 constexpr double LegendSample = 22.0;
 constexpr double LineWidth = 2.0;
-
-double SrgbToLinear(unsigned char channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const wxColour& c) {
-    return 0.2126 * SrgbToLinear(c.Red()) + 0.7152 * SrgbToLinear(c.Green()) +
-           0.0722 * SrgbToLinear(c.Blue());
-}
-
-// a moved the fraction t of the way to b.
-wxColour Mix(const wxColour& a, const wxColour& b, double t) {
-    const auto channel = [t](unsigned char x, unsigned char y) {
-        return static_cast<unsigned char>(std::lround(x + (y - x) * t));
-    };
-    return wxColour(channel(a.Red(), b.Red()), channel(a.Green(), b.Green()),
-                    channel(a.Blue(), b.Blue()));
-}
-
-// colour, moved toward black or white (whichever stands out more on background) just
-// far enough to reach the contrast ratio.
-wxColour WithContrast(const wxColour& colour, const wxColour& background, double ratio) {
-    if (ContrastRatio(colour, background) >= ratio) {
-        return colour;
-    }
-    const wxColour black(0, 0, 0);
-    const wxColour white(255, 255, 255);
-    const wxColour& extreme =
-        ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
-    for (int step = 1; step < 20; ++step) {
-        const wxColour mixed = Mix(colour, extreme, step / 20.0);
-        if (ContrastRatio(mixed, background) >= ratio) {
-            return mixed;
-        }
-    }
-    return extreme;
-}
 
 bool IsValue(double v) {
     return std::isfinite(v);
@@ -150,12 +110,18 @@ wxString TimeCaption(const ScheduleChartLayout& layout) {
     return layout.timeInYears ? "Year" : "Month";
 }
 
+// A time tick's label: a calendar year as it is (2030), a count as an axis label.
+wxString TimeLabel(const ScheduleChartLayout& layout, double tick) {
+    if (layout.calendarYears) {
+        return wxString::Format("%ld", std::lround(tick));
+    }
+    return chart::FormatTickLabel(tick, layout.time.step);
+}
+
 // Room left of the value axis for the time caption and half the first time label.
 double CaptionRoom(wxGraphicsContext& gc, const ScheduleChartLayout& layout) {
     const double firstLabel =
-        layout.time.values.empty()
-            ? 0.0
-            : TextWidth(gc, chart::FormatTickLabel(layout.time.values.front(), layout.time.step));
+        layout.time.values.empty() ? 0.0 : TextWidth(gc, TimeLabel(layout, layout.time.values[0]));
     return TextWidth(gc, TimeCaption(layout)) + firstLabel / 2 + 3 * Gap;
 }
 
@@ -200,12 +166,12 @@ void DrawAxes(wxGraphicsContext& gc, const ScheduleChartLayout& layout, const wx
     }
     const double labelTop = plot.GetBottom() + Gap;
     for (const double t : layout.time.values) {
-        const double x = layout.XOfMonth(layout.timeInYears ? t * 12.0 : t);
+        const double x = layout.XOfTick(t);
         SetPen(gc, colours.grid, 1.0);
         gc.StrokeLine(x, plot.m_y, x, plot.GetBottom());
         SetPen(gc, colours.text, 1.0);
         gc.StrokeLine(x, plot.GetBottom(), x, plot.GetBottom() + Gap / 2);
-        const wxString label = chart::FormatTickLabel(t, layout.time.step);
+        const wxString label = TimeLabel(layout, t);
         gc.DrawText(label, x - TextWidth(gc, label) / 2, labelTop);
     }
     // The caption ends left of the first time label, which is centred on the axis.
@@ -218,12 +184,34 @@ void DrawAxes(wxGraphicsContext& gc, const ScheduleChartLayout& layout, const wx
     gc.StrokeLine(plot.m_x, zero, plot.GetRight(), zero);
 }
 
-// One legend entry: a line sample (dashed or not) or a filled box, then its text. Returns
-// where the next entry starts.
+// A small filled triangle with its tip at (x, y), pointing down (rate changes, hanging
+// from the plot's top edge) or up (lump sums, standing on the bottom edge).
+void FillTriangle(wxGraphicsContext& gc, const wxColour& colour, double x, double y, double size,
+                  bool pointingDown) {
+    const double base = pointingDown ? y - size : y + size;
+    wxGraphicsPath path = gc.CreatePath();
+    path.MoveToPoint(x, y);
+    path.AddLineToPoint(x - size * 0.6, base);
+    path.AddLineToPoint(x + size * 0.6, base);
+    path.CloseSubpath();
+    gc.SetPen(wxNullGraphicsPen);
+    gc.SetBrush(gc.CreateBrush(wxBrush(colour)));
+    gc.FillPath(path);
+}
+
+// Side of a mark's triangle, in pixels of the drawing.
+double MarkSize(double lineHeight) {
+    return std::round(lineHeight * 0.6);
+}
+
+enum class Sample { Line, Box, TriangleDown, TriangleUp };
+
+// One legend entry: a line sample (dashed or not), a filled box or a mark's triangle, then
+// its text.
 struct LegendEntry {
     wxString text;
     wxColour colour;
-    bool box = false;
+    Sample sample = Sample::Line;
     wxPenStyle style = wxPENSTYLE_SOLID;
 };
 
@@ -231,7 +219,13 @@ void DrawLegend(wxGraphicsContext& gc, double x, double y,
                 const std::vector<LegendEntry>& entries) {
     const double lineHeight = TextHeight(gc);
     for (const LegendEntry& entry : entries) {
-        if (entry.box) {
+        if (entry.sample == Sample::TriangleDown || entry.sample == Sample::TriangleUp) {
+            const double size = MarkSize(lineHeight);
+            const bool down = entry.sample == Sample::TriangleDown;
+            FillTriangle(gc, entry.colour, x + size * 0.6,
+                         y + (lineHeight + (down ? size : -size)) / 2, size, down);
+            x += size * 1.2 + Gap;
+        } else if (entry.sample == Sample::Box) {
             const double side = std::round(lineHeight * 0.7);
             FillRect(gc, entry.colour, x, y + (lineHeight - side) / 2, side, side);
             x += side + Gap;
@@ -244,74 +238,6 @@ void DrawLegend(wxGraphicsContext& gc, double x, double y,
         x += TextWidth(gc, entry.text) + 3 * Gap;
     }
 }
-
-// Builds a polyline into a path, leaving out the points that lie within a quarter pixel
-// (vertically) of the straight line that replaces them. Balances change smoothly, so a
-// 1200-month line keeps a few dozen of its points and looks the same; stroking every
-// sub-pixel segment was most of the drawing time. Each point narrows the cone of slopes
-// from the last kept point that pass close enough to all points since; a point outside
-// the cone keeps the one before it. The x coordinates must increase.
-class LineSimplifier {
-public:
-    explicit LineSimplifier(wxGraphicsPath& path) : path_(path) {}
-
-    void Add(const wxPoint2DDouble& point) {
-        if (!drawing_) {
-            path_.MoveToPoint(point);
-            drawing_ = true;
-            StartAt(point);
-            return;
-        }
-        double dx = point.m_x - anchor_.m_x;
-        if (pending_ && (dx <= 0.0 || (point.m_y - anchor_.m_y) / dx < lowSlope_ ||
-                         (point.m_y - anchor_.m_y) / dx > highSlope_)) {
-            path_.AddLineToPoint(pendingPoint_);
-            StartAt(pendingPoint_);
-            dx = point.m_x - anchor_.m_x;
-        }
-        if (dx <= 0.0) {
-            // Not to the right of the last kept point: kept as it is.
-            path_.AddLineToPoint(point);
-            StartAt(point);
-            return;
-        }
-        lowSlope_ = std::max(lowSlope_, (point.m_y - Tolerance - anchor_.m_y) / dx);
-        highSlope_ = std::min(highSlope_, (point.m_y + Tolerance - anchor_.m_y) / dx);
-        pendingPoint_ = point;
-        pending_ = true;
-    }
-
-    // Ends the line here; the next point starts a new one.
-    void Break() {
-        Finish();
-        drawing_ = false;
-    }
-
-    void Finish() {
-        if (pending_) {
-            path_.AddLineToPoint(pendingPoint_);
-            pending_ = false;
-        }
-    }
-
-private:
-    static constexpr double Tolerance = 0.25;
-
-    void StartAt(const wxPoint2DDouble& point) {
-        anchor_ = point;
-        pending_ = false;
-        lowSlope_ = -std::numeric_limits<double>::infinity();
-        highSlope_ = std::numeric_limits<double>::infinity();
-    }
-
-    wxGraphicsPath& path_;
-    bool drawing_ = false;
-    wxPoint2DDouble anchor_;       // the last point kept
-    bool pending_ = false;         // whether a point waits to be kept or left out
-    wxPoint2DDouble pendingPoint_; // the newest point, not yet in the path
-    double lowSlope_ = 0.0;
-    double highSlope_ = 0.0;
-};
 
 // A series of balances as one path, month i at XOfMonth(i); a non-finite value breaks
 // the line.
@@ -334,39 +260,28 @@ void StrokeBalance(wxGraphicsContext& gc, const ScheduleChartLayout& layout,
 
 } // namespace
 
-// ---- Colours -------------------------------------------------------------------------
-
-double ContrastRatio(const wxColour& a, const wxColour& b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-ChartColours ChartColoursFor(const wxColour& background, const wxColour& foreground) {
-    const wxColour white(255, 255, 255);
-    const wxColour black(0, 0, 0);
-    const bool dark = ContrastRatio(white, background) > ContrastRatio(black, background);
-    ChartColours colours;
-    colours.background = background;
-    colours.text =
-        WithContrast(foreground.IsOk() ? foreground : (dark ? white : black), background, 4.5);
-    colours.grid = Mix(background, colours.text, 0.15);
-    // Blue and orange: told apart also with the common red-green colour blindness.
-    // Deeper shades on light backgrounds, lighter ones on dark.
-    colours.balance = WithContrast(dark ? wxColour(0x5c, 0xa8, 0xff) : wxColour(0x1f, 0x5f, 0xb4),
-                                   background, 3.0);
-    colours.principal = colours.balance;
-    colours.interest = WithContrast(dark ? wxColour(0xff, 0xa2, 0x3e) : wxColour(0xc8, 0x5a, 0x00),
-                                    background, 3.0);
-    colours.plainBalance = WithContrast(Mix(background, colours.text, 0.6), background, 3.0);
-    return colours;
-}
-
 // ---- Layout --------------------------------------------------------------------------
 
 double ScheduleChartLayout::XOfMonth(double month) const {
     const double fraction = monthsShown > 0.0 ? month / monthsShown : 0.0;
     return balancePlot.m_x + fraction * balancePlot.m_width;
+}
+
+double ScheduleChartLayout::XOfTick(double tick) const {
+    if (calendarYears) {
+        return XOfMonth((tick - firstYear) * 12.0 - monthsBefore);
+    }
+    return XOfMonth(timeInYears ? tick * 12.0 : tick);
+}
+
+double ScheduleChartLayout::YearStartMonth(size_t year) const {
+    return std::max(0.0, 12.0 * static_cast<double>(year) - monthsBefore);
+}
+
+wxPoint2DDouble ScheduleChartLayout::MarkBase(const ChartMark& mark) const {
+    const double x = XOfMonth(mark.month);
+    return mark.kind == ChartMarkKind::RateChange ? wxPoint2DDouble(x, balancePlot.m_y)
+                                                  : wxPoint2DDouble(x, balancePlot.GetBottom());
 }
 
 double ScheduleChartLayout::YOfBalance(double amount) const {
@@ -391,6 +306,14 @@ ScheduleChartLayout LayoutScheduleChart(wxGraphicsContext& gc, const ChartData& 
     layout.monthsShown =
         months >= 2 ? static_cast<double>(months - 1) : 12.0 * static_cast<double>(years);
     layout.timeInYears = layout.monthsShown >= 24.0;
+    // Dated payments: the bars are calendar years, and so are the ticks of a time axis in
+    // years.
+    if (data.firstPayment.ok()) {
+        layout.firstYear = static_cast<int>(data.firstPayment.year());
+        layout.monthsBefore =
+            static_cast<int>(static_cast<unsigned>(data.firstPayment.month())) - 1;
+        layout.calendarYears = layout.timeInYears;
+    }
 
     // Rows from the top: legend, balance plot, time labels, legend, payments plot, time
     // labels. The plots share what is left, 3 to 2.
@@ -409,8 +332,8 @@ ScheduleChartLayout LayoutScheduleChart(wxGraphicsContext& gc, const ChartData& 
     layout.payments = chart::NiceTicks(paymentLo, paymentHi, valueIntervals(paymentsHeight));
 
     // Left margin: the widest value label or the time caption. The time ticks are not
-    // known yet; their first label is "0".
-    layout.time.values = {0.0};
+    // known yet; their first label is "0" or a year.
+    layout.time.values = {layout.calendarYears ? static_cast<double>(layout.firstYear) : 0.0};
     const double labelWidth =
         std::max({WidestLabel(gc, layout.balance) + Gap, WidestLabel(gc, layout.payments) + Gap,
                   CaptionRoom(gc, layout)});
@@ -428,6 +351,20 @@ ScheduleChartLayout LayoutScheduleChart(wxGraphicsContext& gc, const ChartData& 
     const double labelRoom = TextWidth(gc, "0000") + 2 * Pad;
     const int timeIntervals = static_cast<int>(std::clamp(plotWidth / labelRoom, 2.0, 12.0));
     layout.time = chart::NiceTicks(0.0, timeSpan, timeIntervals, true);
+    if (layout.calendarYears) {
+        // The same round step, on the calendar years (each tick where its January begins)
+        // that fall within the axis: 2030, 2035, ...
+        const double first = layout.firstYear + layout.monthsBefore / 12.0;
+        const double step = layout.time.step;
+        layout.time.values.clear();
+        for (double year = std::ceil(first / step - 1e-9) * step; year <= first + timeSpan + 1e-9;
+             year += step) {
+            layout.time.values.push_back(year);
+        }
+        layout.time.lo = first;
+        layout.time.hi = first + timeSpan;
+        return layout;
+    }
     // The axis ends with the schedule, not at the next round number.
     auto& ticks = layout.time.values;
     ticks.erase(std::remove_if(ticks.begin(), ticks.end(),
@@ -461,8 +398,22 @@ void DrawScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size
         DrawAxes(gc, layout, top, layout.balance, colours);
         std::vector<LegendEntry> legend = {{"Balance", colours.balance}};
         if (!data.plainBalance.empty()) {
-            legend.push_back(
-                {"Balance without extras", colours.plainBalance, false, wxPENSTYLE_SHORT_DASH});
+            legend.push_back({"Balance without extras", colours.plainBalance, Sample::Line,
+                              wxPENSTYLE_SHORT_DASH});
+        }
+        const auto shown = [&layout](const ChartMark& mark) {
+            return mark.month >= 1 && mark.month <= layout.monthsShown;
+        };
+        const auto anyShown = [&](ChartMarkKind kind) {
+            return std::any_of(data.marks.begin(), data.marks.end(), [&](const ChartMark& mark) {
+                return mark.kind == kind && shown(mark);
+            });
+        };
+        if (anyShown(ChartMarkKind::RateChange)) {
+            legend.push_back({"Rate change", colours.rateChange, Sample::TriangleDown});
+        }
+        if (anyShown(ChartMarkKind::LumpSum)) {
+            legend.push_back({"Lump sum", colours.lumpSum, Sample::TriangleUp});
         }
         DrawLegend(gc, top.m_x, top.m_y - Gap - lineHeight, legend);
 
@@ -474,6 +425,19 @@ void DrawScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size
         }
         StrokeBalance(gc, layout, data.balance, colours.balance, wxPENSTYLE_SOLID);
         gc.ResetClip();
+
+        // The plan's events: a triangle on the plot's edge at the event's payment.
+        const double markSize = MarkSize(lineHeight);
+        for (const ChartMark& mark : data.marks) {
+            if (!shown(mark)) {
+                continue;
+            }
+            const wxPoint2DDouble base = layout.MarkBase(mark);
+            const bool rate = mark.kind == ChartMarkKind::RateChange;
+            // Hanging into the plot from its top edge, or standing up from its bottom edge.
+            FillTriangle(gc, rate ? colours.rateChange : colours.lumpSum, base.m_x,
+                         rate ? base.m_y + markSize : base.m_y - markSize, markSize, rate);
+        }
     }
 
     // Yearly payments panel: a bar per year under that year's stretch of the time axis.
@@ -481,16 +445,17 @@ void DrawScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size
     if (bottom.m_width > 1 && bottom.m_height > 1) {
         DrawAxes(gc, layout, bottom, layout.payments, colours);
         DrawLegend(gc, bottom.m_x, bottom.m_y - Gap - lineHeight,
-                   {{"Principal paid", colours.principal, true},
-                    {"Interest paid", colours.interest, true}});
+                   {{"Principal paid", colours.principal, Sample::Box},
+                    {"Interest paid", colours.interest, Sample::Box}});
         const std::array<wxColour, 2> partColours = {colours.principal, colours.interest};
         for (size_t year = 0; year < YearCount(data); ++year) {
-            const double firstMonth = 12.0 * static_cast<double>(year);
+            const double firstMonth = layout.YearStartMonth(year);
             if (firstMonth >= layout.monthsShown) {
                 break;
             }
             const double x0 = layout.XOfMonth(firstMonth);
-            const double x1 = layout.XOfMonth(std::min(firstMonth + 12.0, layout.monthsShown));
+            const double x1 =
+                layout.XOfMonth(std::min(layout.YearStartMonth(year + 1), layout.monthsShown));
             // A gap between neighbours while bars are wide enough to show one.
             const double inset = x1 - x0 >= 4.0 ? (x1 - x0) * 0.15 : 0.0;
             const auto parts = StackedParts(data, year);
@@ -507,65 +472,5 @@ void DrawScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size
         SetPen(gc, colours.text, 1.0);
         const double zero = layout.YOfPayment(0.0);
         gc.StrokeLine(bottom.m_x, zero, bottom.GetRight(), zero);
-    }
-}
-
-// ---- Window --------------------------------------------------------------------------
-
-ScheduleChart::ScheduleChart(wxWindow* parent, wxWindowID id)
-    : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize,
-               wxFULL_REPAINT_ON_RESIZE | wxBORDER_NONE, "scheduleChart") {
-    // Everything is painted by OnPaint: no separate erase, no flicker.
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    SetMinSize(FromDIP(wxSize(360, 240)));
-    Bind(wxEVT_PAINT, &ScheduleChart::OnPaint, this);
-    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
-        Refresh();
-        event.Skip();
-    });
-    // The frame that shows the keyboard is here comes and goes with the focus.
-    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
-        Refresh();
-        event.Skip();
-    });
-    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        Refresh();
-        event.Skip();
-    });
-    // For screen readers: a chart, named by itself (not by whatever text comes before it),
-    // and described in words.
-    SetAccessibleName(*this, wxString::FromUTF8(ChartName()));
-    SetAccessibleRoleChart(*this);
-    SetAccessibleUnlabelled(*this);
-    SetAccessibleDescription(*this, wxString::FromUTF8(ChartDescription(data_)));
-}
-
-void ScheduleChart::SetData(ChartData data) {
-    data_ = std::move(data);
-    SetAccessibleDescription(*this, wxString::FromUTF8(ChartDescription(data_)));
-    Refresh();
-}
-
-wxSize ScheduleChart::DoGetBestClientSize() const {
-    return FromDIP(wxSize(640, 400));
-}
-
-void ScheduleChart::OnPaint(wxPaintEvent&) {
-    wxAutoBufferedPaintDC dc(this);
-    {
-        const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
-        if (!gc) {
-            return;
-        }
-        // The system's window colours unless whoever embeds the chart chose its own.
-        const wxColour background =
-            UseBgCol() ? GetBackgroundColour() : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
-        const wxColour foreground = UseForegroundColour()
-                                        ? GetForegroundColour()
-                                        : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
-        DrawScheduleChart(*gc, data_, GetClientSize(), background, foreground);
-    }
-    if (HasFocus()) {
-        DrawFocusFrame(*this, dc);
     }
 }

@@ -1,9 +1,11 @@
 // The schedule's chart: the balance month by month (with the plain schedule's balance
-// beside it when extras change it) above each year's payments split into principal and
-// interest. Drawn with wxGraphicsContext, in colours that stay readable on light and
-// dark backgrounds.
+// beside it when extras change it, and marks at the plan's rate changes and lump sums)
+// above each year's payments split into principal and interest, on a time axis of calendar
+// years when the payments have dates. Drawn with wxGraphicsContext, in colours that stay readable
+// on light and dark backgrounds.
 #pragma once
 
+#include "chartcolours.h"
 #include "chartdata.h"
 #include "chartscale.h"
 
@@ -39,27 +41,13 @@ private:
 void DrawScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size,
                        const wxColour& background, const wxColour& foreground);
 
-// The colours the chart uses on a background: series colours keep a contrast of at least
-// 3:1 to it, text at least 4.5:1 (the usual figures for graphics and for text).
-struct ChartColours {
-    wxColour background;
-    wxColour text;         // labels, legend and axes
-    wxColour grid;         // faint lines at the ticks
-    wxColour balance;      // balance line (solid)
-    wxColour plainBalance; // the plain schedule's balance line (dashed)
-    wxColour principal;    // bar part of the principal
-    wxColour interest;     // bar part of the interest
-};
-ChartColours ChartColoursFor(const wxColour& background, const wxColour& foreground);
-
-// The contrast ratio of two colours, from 1 (same luminance) to 21 (black on white), by
-// the sRGB relative luminance.
-double ContrastRatio(const wxColour& a, const wxColour& b);
-
 // Where DrawScheduleChart puts things, for hit tests, printing and tests.
 struct ScheduleChartLayout {
     bool hasData = false;
     bool timeInYears = false;   // time ticks count years, else months
+    bool calendarYears = false; // time ticks are calendar years (2030), else counted from 0
+    int firstYear = 0;          // calendar years: the year of payment 1
+    int monthsBefore = 0;       // calendar years: months of that year before payment 1's
     double monthsShown = 0.0;   // the time axis runs from month 0 to this
     chart::AxisTicks time;      // time ticks, in years or months, all within the axis
     chart::AxisTicks balance;   // value axis of the balance panel
@@ -68,6 +56,14 @@ struct ScheduleChartLayout {
     wxRect2DDouble paymentsPlot;
 
     double XOfMonth(double month) const;
+    // The x of a time tick's value (a month, a year counted from 0 or a calendar year).
+    double XOfTick(double tick) const;
+    // The month at which year `year` (from 0) of the bars begins: 12 * year for years of the
+    // loan, the month before the year's first payment for calendar years (0 for the first).
+    double YearStartMonth(size_t year) const;
+    // Where a mark of the plan is drawn: the middle of its triangle's base, on the balance
+    // plot's top edge (rate changes, pointing down) or bottom edge (lump sums, pointing up).
+    wxPoint2DDouble MarkBase(const ChartMark& mark) const;
     double YOfBalance(double amount) const;
     double YOfPayment(double amount) const;
 };

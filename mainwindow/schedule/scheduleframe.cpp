@@ -4,18 +4,24 @@
 #include "costinputs.h"
 #include "costshtml.h"
 #include "costspanel.h"
-#include "fieldconvert.h"
+#include "datetext.h"
+#include "planentries.h"
+#include "planpanel.h"
 #include "schedulechart.h"
+#include "schedulechartdata.h"
 #include "schedulecsv.h"
 #include "schedulehtml.h"
+#include "scheduleprint.h"
 #include "scheduletable.h"
 
 #include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/clipbrd.h>
+#include <wx/combo.h>
 #include <wx/dataobj.h>
+#include <wx/datectrl.h>
+#include <wx/dateevt.h>
 #include <wx/filedlg.h>
-#include <wx/html/htmprint.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -26,19 +32,20 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
-#include <cmath>
+#include <chrono>
 #include <optional>
 #include <utility>
 
 namespace {
 
 enum : int {
-    ID_TXT_EXTRA_MONTHLY = wxID_HIGHEST + 1,
+    ID_DATE_FIRST_PAYMENT = wxID_HIGHEST + 1,
+    ID_TXT_EXTRA_MONTHLY,
     ID_TXT_ONE_OFF,
     ID_TXT_ONE_OFF_MONTH,
     ID_RB_MONTHLY,
     ID_RB_YEARLY,
+    ID_RB_CALENDAR,
     ID_TABLE,
     ID_BTN_EXPORT,
     ID_BTN_PRINT,
@@ -59,37 +66,45 @@ wxString SaveWithFileDialog(wxWindow* parent, const wxString& proposedName) {
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }
 
-// An extra amount as the user typed it, by the program's own number rule; an empty field
-// is 0. A negative amount, one too large to be a number, or text that does not start
-// with a number is not an amount.
-bool ReadAmount(const wxString& text, double& amount) {
-    amount = 0;
-    if (text.find_first_not_of(" \t") == wxString::npos) {
-        return true;
-    }
-    const std::optional<double> number = ReadLeadingNumber(text);
-    if (!number || !std::isfinite(*number) || *number < 0) {
-        return false;
-    }
-    amount = *number;
-    return true;
+// The first payment a new window proposes: the first day of next month.
+std::chrono::year_month_day DefaultFirstPayment() {
+    return FirstOfNextMonth(FromWxDate(wxDateTime::Today()));
 }
 
-// An extra in cents, no more than the loan amount: an extra never pays more than the
-// balance, so a larger one changes nothing, and the bound keeps the conversion in range.
-Cents ExtraCents(double amount, Cents principal) {
-    const double most = static_cast<double>(std::max<Cents>(principal, 0)) / 100.0;
-    return ToCents(std::min(amount, most));
+// The first payments the picker offers: years a schedule's calendar can reach (100 years of
+// payments from 2200 at most).
+constexpr std::chrono::year_month_day EarliestFirstPayment{
+    std::chrono::year{1900}, std::chrono::January, std::chrono::day{1}};
+constexpr std::chrono::year_month_day LatestFirstPayment{
+    std::chrono::year{2200}, std::chrono::December, std::chrono::day{31}};
+
+// A document's first payment when the picker offers it, else the default.
+std::chrono::year_month_day PickableFirstPayment(std::optional<std::chrono::year_month_day> date) {
+    if (date && date->ok() && *date >= EarliestFirstPayment && *date <= LatestFirstPayment) {
+        return *date;
+    }
+    return DefaultFirstPayment();
 }
 
-std::vector<double> BalanceCurve(const Schedule& schedule) {
-    std::vector<double> balance;
-    balance.reserve(schedule.rows.size() + 1);
-    balance.push_back(static_cast<double>(schedule.terms.principal) / 100.0);
-    for (const ScheduleRow& row : schedule.rows) {
-        balance.push_back(static_cast<double>(row.balance) / 100.0);
+// The part of a date picker that takes the keyboard: the text field of the generic picker
+// (GTK's), inside its combo control; the picker itself where it is the platform's own.
+wxWindow& KeyboardPart(wxDatePickerCtrl& picker) {
+    for (wxWindow* child : picker.GetChildren()) {
+        auto* combo = dynamic_cast<wxComboCtrl*>(child);
+        if (combo != nullptr && combo->GetTextCtrl() != nullptr) {
+            return *combo->GetTextCtrl();
+        }
     }
-    return balance;
+    return picker;
+}
+
+// Plain sentences joined into one text.
+wxString Sentences(const std::vector<std::string>& sentences) {
+    wxString text;
+    for (const std::string& sentence : sentences) {
+        text += (text.empty() ? "" : " ") + wxString::FromUTF8(sentence);
+    }
+    return text;
 }
 
 } // namespace
@@ -101,6 +116,24 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
 
     auto* mainSizer = new wxBoxSizer(wxVERTICAL);
+
+    // The calendar of the payments, above everything it dates. The label right before the
+    // picker names it for screen readers; Alt+Down opens its calendar.
+    auto* datesSizer = new wxBoxSizer(wxHORIZONTAL);
+    auto* firstPaymentLabel = new wxStaticText(this, wxID_ANY, "First payment");
+    datesSizer->Add(firstPaymentLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(5));
+    DateFirstPayment =
+        new wxDatePickerCtrl(this, ID_DATE_FIRST_PAYMENT, ToWxDate(DefaultFirstPayment()),
+                             wxDefaultPosition, wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+    DateFirstPayment->SetRange(ToWxDate(EarliestFirstPayment), ToWxDate(LatestFirstPayment));
+    datesSizer->Add(DateFirstPayment, 0, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(5));
+    for (wxWindow* part :
+         {static_cast<wxWindow*>(DateFirstPayment), &KeyboardPart(*DateFirstPayment)}) {
+        SetAccessibleName(*part, firstPaymentLabel->GetLabel());
+    }
+    SetAccessibleLabel(*firstPaymentLabel, KeyboardPart(*DateFirstPayment));
+    mainSizer->Add(datesSizer, 0, wxLEFT | wxRIGHT | wxTOP, FromDIP(5));
+
     auto* topSizer = new wxBoxSizer(wxHORIZONTAL);
 
     auto* summaryBox = new wxStaticBoxSizer(wxVERTICAL, this, "Summary");
@@ -122,7 +155,7 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     topSizer->Add(summaryBox, 0, wxALL | wxEXPAND, FromDIP(5));
 
     // Pages beside the summary (Ctrl+PageDown and Ctrl+PageUp turn them): the extra
-    // payments and the costs.
+    // payments, the plan of prepayments and rate changes, and the costs.
     Pages = new wxNotebook(this, wxID_ANY);
     auto* extrasPage = new wxPanel(Pages);
     auto* extrasBox = new wxBoxSizer(wxVERTICAL);
@@ -146,17 +179,24 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     extrasBox->Add(LblExtrasNote, 1, wxALL | wxEXPAND, FromDIP(4));
     extrasPage->SetSizer(extrasBox);
     Pages->AddPage(extrasPage, "Extra payments");
+    // The plan's prepayments and rate changes, and what a prepayment does.
+    Plan = new PlanPanel(Pages);
+    Pages->AddPage(Plan, "Plan");
     Costs = new CostsPanel(Pages);
     Pages->AddPage(Costs, "Costs");
     topSizer->Add(Pages, 1, wxALL | wxEXPAND, FromDIP(5));
     mainSizer->Add(topSizer, 0, wxEXPAND);
     // Each box is named by its own title (the toolkit would give a title to whatever
-    // control follows the box).
+    // control follows the box); the pages by what they hold.
     SetAccessibleLabel(*summaryBox->GetStaticBox(), *summaryBox->GetStaticBox());
+    SetAccessibleName(*Pages, "Extra payments, plan and costs");
 
     Chart = new ScheduleChart(this);
-    Chart->SetMinSize(FromDIP(wxSize(300, 200)));
-    mainSizer->Add(Chart, 1, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(5));
+    Chart->SetMinSize(FromDIP(wxSize(300, 180)));
+    // Two thirds of the height for the chart, one for the table: a box sizer gives
+    // proportional items at least their minimum in proportion, so these shares also keep
+    // the window's minimum height small.
+    mainSizer->Add(Chart, 2, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(5));
 
     auto* rowsSizer = new wxBoxSizer(wxHORIZONTAL);
     RbMonthly = new wxRadioButton(this, ID_RB_MONTHLY, "Monthly rows", wxDefaultPosition,
@@ -164,10 +204,12 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     rowsSizer->Add(RbMonthly, 0, wxALL, FromDIP(5));
     RbYearly = new wxRadioButton(this, ID_RB_YEARLY, "Yearly rows");
     rowsSizer->Add(RbYearly, 0, wxALL, FromDIP(5));
+    RbCalendar = new wxRadioButton(this, ID_RB_CALENDAR, "Calendar years");
+    rowsSizer->Add(RbCalendar, 0, wxALL, FromDIP(5));
     mainSizer->Add(rowsSizer, 0, wxLEFT | wxRIGHT, FromDIP(5));
 
     Table = new ScheduleTable(this, ID_TABLE);
-    Table->SetMinSize(FromDIP(wxSize(300, 120)));
+    Table->SetMinSize(FromDIP(wxSize(300, 150)));
     mainSizer->Add(Table, 1, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(5));
 
     auto* buttonSizer = new wxBoxSizer(wxHORIZONTAL);
@@ -188,7 +230,7 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     // Never smaller than the controls need; opened larger, for reading.
     SetSizerAndFit(mainSizer);
     wxSize size = GetMinSize();
-    size.IncTo(FromDIP(wxSize(900, 720)));
+    size.IncTo(FromDIP(wxSize(1060, 800)));
     SetSize(size);
 
     // Escape closes the window; Ctrl+S and Ctrl+P export and print as the buttons do.
@@ -206,7 +248,9 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
         Bind(wxEVT_TEXT, &ScheduleFrame::OnExtrasChanged, this, id);
     }
     Costs->SetOnEdited([this] { OnEdited(); });
-    Bind(wxEVT_RADIOBUTTON, &ScheduleFrame::OnRowsChanged, this, ID_RB_MONTHLY, ID_RB_YEARLY);
+    Bind(wxEVT_DATE_CHANGED, &ScheduleFrame::OnFirstPaymentChanged, this, ID_DATE_FIRST_PAYMENT);
+    Plan->SetOnChanged([this] { OnEdited(); });
+    Bind(wxEVT_RADIOBUTTON, &ScheduleFrame::OnRowsChanged, this, ID_RB_MONTHLY, ID_RB_CALENDAR);
     Table->Bind(wxEVT_KEY_DOWN, &ScheduleFrame::OnTableKey, this);
     // The buttons, and the keys of the accelerator table (menu events of the same ids).
     Bind(wxEVT_BUTTON, &ScheduleFrame::OnExport, this, ID_BTN_EXPORT);
@@ -245,6 +289,33 @@ void ScheduleFrame::SetCostEntries(const CostEntries& entries) {
     Recalculate();
 }
 
+void ScheduleFrame::GetPlanEntries(LoanDocument& doc) const {
+    doc.extraMonthly = TxtExtraMonthly->GetValue().utf8_string();
+    doc.oneOff = TxtOneOff->GetValue().utf8_string();
+    doc.oneOffMonth = TxtOneOffMonth->GetValue().utf8_string();
+    const std::chrono::year_month_day first = FromWxDate(DateFirstPayment->GetValue());
+    doc.firstPayment = first.ok() ? std::optional(first) : std::nullopt;
+    doc.prepayments = Plan->GetPrepayments();
+    doc.effect = Plan->GetEffect();
+    doc.rateChanges = Plan->GetRateChanges();
+}
+
+void ScheduleFrame::SetPlanEntries(const LoanDocument& doc) {
+    settingEntries_ = true;
+    // ChangeValue: no text events, so no hook and one recalculation at the end.
+    TxtExtraMonthly->ChangeValue(wxString::FromUTF8(doc.extraMonthly));
+    TxtOneOff->ChangeValue(wxString::FromUTF8(doc.oneOff));
+    TxtOneOffMonth->ChangeValue(wxString::FromUTF8(doc.oneOffMonth));
+    DateFirstPayment->SetValue(ToWxDate(PickableFirstPayment(doc.firstPayment)));
+    Plan->SetEntries(doc.prepayments, doc.rateChanges, doc.effect);
+    settingEntries_ = false;
+    Recalculate();
+}
+
+void ScheduleFrame::SetOnChanged(std::function<void()> onChanged) {
+    onChanged_ = std::move(onChanged);
+}
+
 void ScheduleFrame::SetSavePathChooser(SavePathChooser chooser) {
     choosePath_ = std::move(chooser);
 }
@@ -252,7 +323,8 @@ void ScheduleFrame::SetSavePathChooser(SavePathChooser chooser) {
 wxString ScheduleFrame::DocumentHtml() const {
     const std::string costs =
         AnyCostEntered(Costs->GetEntries()) ? CostsHtml(costs_, schedule_) : std::string();
-    return wxString::FromUTF8(ScheduleHtml(schedule_, LblSaving->GetLabel().utf8_string(), costs));
+    return wxString::FromUTF8(ScheduleHtml(schedule_, plan_, savingText_, LocaleDateText,
+                                           RbCalendar->GetValue(), costs));
 }
 
 void ScheduleFrame::CopySelectedRows() {
@@ -263,63 +335,61 @@ void ScheduleFrame::CopySelectedRows() {
     }
 }
 
-// Reads the extra payment fields. What cannot be counted counts as 0, and the note says
-// which field that was.
-Extras ScheduleFrame::ReadExtras(wxString& note) const {
-    Extras extras;
-    double amount = 0;
-    if (!ReadAmount(TxtExtraMonthly->GetValue(), amount)) {
-        note += "Extra each month is not an amount of 0 or more: counted as 0. ";
-    }
-    extras.everyMonth = ExtraCents(amount, plain_.terms.principal);
-    if (!ReadAmount(TxtOneOff->GetValue(), amount)) {
-        note += "The one-off extra payment is not an amount of 0 or more: counted as 0. ";
-    }
-    extras.oneOff = ExtraCents(amount, plain_.terms.principal);
-    extras.oneOffMonth = MonthsFromText(TxtOneOffMonth->GetValue());
-    if (extras.oneOff > 0 && extras.oneOffMonth < 1) {
-        note += "The one-off extra payment needs a month of 1 or more: counted as 0. ";
-        extras.oneOff = 0;
-    }
-    return extras;
-}
-
 void ScheduleFrame::Recalculate() {
     // The costs, a bad field counting as none. The schedule is of the amount borrowed:
     // with fees added to the loan, its payment is re-solved for the larger amount.
-    const CostReading reading = ReadCostEntries(Costs->GetEntries());
-    CostInputs costInputs = reading.inputs;
-    std::vector<CostProblem> costProblems = reading.problems;
-    plain_ = BuildSchedule(BorrowedTerms(terms_, costInputs.loan));
-    if (plain_.status != ScheduleStatus::Ok && costInputs.loan.feesFinanced > 0) {
-        // The loan has a schedule (the main window opens none otherwise); the fees added
-        // to it make one too large: the loan's own stands, and the Costs page says why.
-        costProblems.push_back({CostField::FeesFinanced, FeesLeftOutText(plain_.status)});
-        costInputs.loan.feesFinanced = 0;
-        plain_ = BuildSchedule(terms_);
+    const CostReading costReading = ReadCostEntries(Costs->GetEntries());
+    CostInputs costInputs = costReading.inputs;
+    std::vector<CostProblem> costProblems = costReading.problems;
+    LoanTerms terms = BorrowedTerms(terms_, costInputs.loan);
+    if (costInputs.loan.feesFinanced > 0) {
+        const ScheduleStatus status = BuildSchedule(terms).status;
+        if (status != ScheduleStatus::Ok) {
+            // The loan has a schedule (the main window opens none otherwise); the fees
+            // added to it make one too large: the loan's own stands, and the Costs page
+            // says why.
+            costProblems.push_back({CostField::FeesFinanced, FeesLeftOutText(status)});
+            costInputs.loan.feesFinanced = 0;
+            terms = terms_;
+        }
     }
 
-    wxString note;
-    const Extras extras = ReadExtras(note);
-    const bool anyExtra = extras.everyMonth > 0 || extras.oneOff > 0;
-    schedule_ = anyExtra ? BuildSchedule(plain_.terms, extras) : plain_;
-    if (schedule_.status != ScheduleStatus::Ok) {
-        note += wxString::FromUTF8(ScheduleStatusText(schedule_.status)) + " ";
-        schedule_ = plain_;
-    } else if (extras.oneOff > 0 &&
-               static_cast<size_t>(extras.oneOffMonth) > schedule_.rows.size()) {
-        note += wxString::Format("Month %d comes after the last payment: the one-off extra "
-                                 "payment is not made. ",
-                                 extras.oneOffMonth);
+    // The plan as the fields and lists hold it; what cannot be read is left out and said.
+    LoanDocument doc;
+    GetPlanEntries(doc);
+    PlanReading reading = PlanFromDocument(doc, terms, DefaultFirstPayment());
+    plan_ = std::move(reading.plan);
+    std::vector<std::string> notes = std::move(reading.problems);
+
+    PlanSchedule planned = BuildPlanSchedule(plan_);
+    LoanPlan plainPlan = plan_;
+    plainPlan.prepayments.clear();
+    plain_ = BuildPlanSchedule(plainPlan).schedule;
+    if (plain_.status != ScheduleStatus::Ok) {
+        // The rate changes make amounts too large: the booked loan alone, dated.
+        notes.push_back(ScheduleStatusText(plain_.status));
+        plainPlan.rateChanges.clear();
+        plain_ = BuildPlanSchedule(plainPlan).schedule;
     }
-    note.Trim();
+    if (planned.schedule.status == ScheduleStatus::Ok) {
+        schedule_ = std::move(planned.schedule);
+        notes.insert(notes.end(), planned.notes.begin(), planned.notes.end());
+    } else {
+        if (plain_.status == ScheduleStatus::Ok) {
+            notes.push_back(ScheduleStatusText(planned.schedule.status));
+        }
+        schedule_ = plain_;
+    }
 
     const std::vector<SummaryLine> lines = ScheduleSummaryLines(schedule_);
     for (size_t i = 0; i < lines.size() && i < SummaryValues.size(); ++i) {
         SummaryValues[i]->SetLabel(wxString::FromUTF8(lines[i].value));
     }
-    LblSaving->SetLabel(wxString::FromUTF8(ExtrasSavingText(schedule_, plain_)));
-    LblExtrasNote->SetLabel(note);
+    savingText_ = ExtrasSavingText(schedule_, plain_, plan_.effect);
+    // Wrapped to the summary's width (a recast's sentence is long).
+    LblSaving->SetLabel(wxString::FromUTF8(savingText_));
+    LblSaving->Wrap(FromDIP(260));
+    LblExtrasNote->SetLabel(Sentences(notes));
     LblExtrasNote->Wrap(FromDIP(300));
 
     costs_ = SummarizeCosts(costInputs, schedule_, plain_);
@@ -329,35 +399,28 @@ void ScheduleFrame::Recalculate() {
     LblBorrowed->Wrap(FromDIP(300));
 
     ShowTable();
-
-    ChartData data;
-    data.balance = BalanceCurve(schedule_);
-    // The plain schedule beside it when the extras change anything (a one-off payment
-    // after the last month changes nothing).
-    if (schedule_.rows.size() != plain_.rows.size() ||
-        schedule_.totalInterest != plain_.totalInterest) {
-        data.plainBalance = BalanceCurve(plain_);
-    }
-    for (const ScheduleRow& year : YearlyRows(schedule_.rows)) {
-        data.yearPrincipal.push_back(static_cast<double>(year.principal + year.extra) / 100.0);
-        data.yearInterest.push_back(static_cast<double>(year.interest) / 100.0);
-    }
-    Chart->SetData(std::move(data));
+    Chart->SetData(ScheduleChartData(schedule_, plain_, plan_));
     Layout();
 }
 
 void ScheduleFrame::ShowTable() {
-    const bool yearly = RbYearly->GetValue();
-    Table->SetRows(yearly ? YearlyRows(schedule_.rows) : schedule_.rows, yearly);
+    if (RbCalendar->GetValue()) {
+        Table->SetRows(CalendarYearRows(schedule_.rows), true);
+    } else if (RbYearly->GetValue()) {
+        Table->SetRows(YearlyRows(schedule_.rows), true);
+    } else {
+        Table->SetRows(schedule_.rows, false);
+    }
 }
 
-wxHtmlEasyPrinting& ScheduleFrame::Printing() {
+SchedulePrinting& ScheduleFrame::Printing() {
     if (!printing_) {
-        printing_ = std::make_unique<wxHtmlEasyPrinting>(WindowTitle, this);
-        printing_->SetHeader(wxString::Format("<table width=\"100%%\"><tr><td>%s</td>"
-                                              "<td align=\"right\">@DATE@</td></tr></table>",
-                                              ProgramName));
-        printing_->SetFooter("<p align=\"center\">Page @PAGENUM@ of @PAGESCNT@</p>");
+        printing_ = std::make_unique<SchedulePrinting>(
+            WindowTitle, this,
+            wxString::Format("<table width=\"100%%\"><tr><td>%s</td>"
+                             "<td align=\"right\">@DATE@</td></tr></table>",
+                             ProgramName),
+            "<p align=\"center\">Page @PAGENUM@ of @PAGESCNT@</p>");
     }
     return *printing_;
 }
@@ -366,7 +429,14 @@ void ScheduleFrame::OnExtrasChanged(wxCommandEvent&) {
     OnEdited();
 }
 
+void ScheduleFrame::OnFirstPaymentChanged(wxDateEvent&) {
+    OnEdited();
+}
+
 void ScheduleFrame::OnEdited() {
+    if (settingEntries_) {
+        return;
+    }
     Recalculate();
     if (onChanged_) {
         onChanged_();

@@ -1,11 +1,15 @@
-// The Amortization Schedule window: a summary of the loan, pages of extra payment fields
-// and of the loan's costs, the schedule as a table (monthly or yearly rows) and as a
-// chart, CSV export and printing. A non-modal frame; the main window opens it, owns it and
-// updates it.
+// The Amortization Schedule window: the first payment's date, a summary of the loan, pages
+// of extra payment fields, of the plan (prepayments and rate changes) and of the loan's
+// costs, the schedule as a table (monthly rows, years of the loan or calendar years) and as
+// a chart, CSV export and printing. The schedule is the lender's schedule of a loan plan of
+// the amount borrowed: the terms, the payment dates, the quick extras as prepayments and the
+// plan's prepayments and rate changes. A non-modal frame; the main window opens it, owns it
+// and updates it.
 #pragma once
 
 #include "costsummary.h"
 #include "loandocument.h"
+#include "loanplan.h"
 #include "schedule.h"
 
 #include <wx/frame.h>
@@ -13,14 +17,18 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CostsPanel;
+class PlanPanel;
 class ScheduleChart;
+class SchedulePrinting;
 class ScheduleTable;
 class wxButton;
 class wxCommandEvent;
-class wxHtmlEasyPrinting;
+class wxDateEvent;
+class wxDatePickerCtrl;
 class wxKeyEvent;
 class wxNotebook;
 class wxRadioButton;
@@ -32,15 +40,24 @@ public:
     // Asks the user for the file to save to, proposing a name; empty when cancelled.
     using SavePathChooser = std::function<wxString(wxWindow* parent, const wxString& proposedName)>;
 
-    // Builds and lays out the window, hidden, for a loan whose schedule can be listed.
+    // Builds and lays out the window, hidden, for a loan whose schedule can be listed. The
+    // first payment is on the first day of next month until the person picks another day.
     ScheduleFrame(wxWindow* parent, const LoanTerms& terms);
     ~ScheduleFrame() override;
 
-    // Shows another loan: summary, table and chart follow; the extras and costs typed stay.
+    // Shows another loan: summary, table and chart follow; the plan and costs typed stay.
     void SetTerms(const LoanTerms& terms);
 
-    // Called whenever the person changes what a loan file keeps: the extras' and the
-    // costs' fields. Not called for changes made through this class's own functions.
+    // The plan's part of a loan file, as typed: the quick extras, the first payment date,
+    // the prepayments, what a prepayment does and the rate changes. Setting them changes
+    // the window's fields and recalculates without calling the change hook; a document
+    // without a first payment date gives the window's default (the first of next month).
+    void GetPlanEntries(LoanDocument& doc) const;
+    void SetPlanEntries(const LoanDocument& doc);
+
+    // Called whenever the person changes what a loan file keeps: the first payment, the
+    // extras, the plan and the costs. Not called for changes made through this class's own
+    // functions.
     void SetOnChanged(std::function<void()> onChanged);
 
     // What "Pin for Comparison" does: the button shows only once this is set.
@@ -54,8 +71,10 @@ public:
     // overwriting a file.
     void SetSavePathChooser(SavePathChooser chooser);
 
-    // The schedule shown (extras included) and the same loan without extras, both of the
-    // amount borrowed (the loan plus the fees added to it).
+    // The plan read from the fields, its schedule (shown) and the same loan without the
+    // prepayments (its rate changes kept), both of the amount borrowed (the loan plus the
+    // fees added to it).
+    const LoanPlan& GetPlan() const { return plan_; }
     const Schedule& GetSchedule() const { return schedule_; }
     const Schedule& GetPlainSchedule() const { return plain_; }
 
@@ -66,17 +85,20 @@ public:
     void CopySelectedRows();
 
     // Controls. The frame owns them (they are its children); these only refer to them.
+    wxDatePickerCtrl* DateFirstPayment = nullptr;
     std::vector<wxStaticText*> SummaryValues; // in the order of ScheduleSummaryLines
     wxStaticText* LblSaving = nullptr;
     wxStaticText* LblBorrowed = nullptr; // what fees added to the loan do; empty without
-    wxNotebook* Pages = nullptr;         // Extra payments, Costs
+    wxNotebook* Pages = nullptr;         // Extra payments, Plan, Costs
     wxTextCtrl* TxtExtraMonthly = nullptr;
     wxTextCtrl* TxtOneOff = nullptr;
     wxTextCtrl* TxtOneOffMonth = nullptr;
-    wxStaticText* LblExtrasNote = nullptr;
+    wxStaticText* LblExtrasNote = nullptr; // what could not be read or made of the plan
+    PlanPanel* Plan = nullptr;             // prepayments, rate changes, what a prepayment does
     CostsPanel* Costs = nullptr;
     wxRadioButton* RbMonthly = nullptr;
-    wxRadioButton* RbYearly = nullptr;
+    wxRadioButton* RbYearly = nullptr;   // years of the loan
+    wxRadioButton* RbCalendar = nullptr; // calendar years
     ScheduleTable* Table = nullptr;
     ScheduleChart* Chart = nullptr;
     wxButton* BtnExport = nullptr;
@@ -88,11 +110,13 @@ public:
 private:
     void Recalculate();
     void ShowTable();
-    Extras ReadExtras(wxString& note) const;
-    wxHtmlEasyPrinting& Printing();
+    SchedulePrinting& Printing();
 
     void OnExtrasChanged(wxCommandEvent& event);
-    void OnEdited(); // a field that a loan file keeps was changed by the person
+    // A field that a loan file keeps was changed by the person: recalculates and tells the
+    // change hook.
+    void OnEdited();
+    void OnFirstPaymentChanged(wxDateEvent& event);
     void OnRowsChanged(wxCommandEvent& event);
     void OnTableKey(wxKeyEvent& event);
     void OnExport(wxCommandEvent& event);
@@ -102,11 +126,14 @@ private:
     void OnCloseCommand(wxCommandEvent& event);
 
     LoanTerms terms_;
+    LoanPlan plan_;
     Schedule plain_;
     Schedule schedule_;
     CostSummary costs_;
+    std::string savingText_; // what the extras do, unwrapped (LblSaving shows it wrapped)
     std::function<void()> onChanged_;
     std::function<void()> onPin_;
+    bool settingEntries_ = false; // SetPlanEntries is filling the fields: no hook
     SavePathChooser choosePath_;
-    std::unique_ptr<wxHtmlEasyPrinting> printing_; // made when first needed
+    std::unique_ptr<SchedulePrinting> printing_; // made when first needed
 };

@@ -1,19 +1,22 @@
 #include "schedulehtml.h"
 
+#include "plantext.h"
+
 #include <charconv>
 #include <cmath>
 
 namespace {
 
 const char* const ColumnTitles[ScheduleColumnCount] = {
-    "Month", "Payment", "Principal", "Interest", "Extra", "Total Interest", "Balance",
+    "Month", "Date", "Payment", "Principal", "Interest", "Extra", "Total Interest", "Balance",
 };
 
 std::string Plural(int count, const char* one, const char* many) {
     return std::to_string(count) + ' ' + (count == 1 || count == -1 ? one : many);
 }
 
-void AppendTable(std::string& html, const std::vector<ScheduleRow>& rows, bool yearly) {
+void AppendTable(std::string& html, const std::vector<ScheduleRow>& rows, bool yearly,
+                 DateWriter date) {
     html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">\n<tr>";
     for (int column = 0; column < ScheduleColumnCount; ++column) {
         html += "<th>";
@@ -25,7 +28,7 @@ void AppendTable(std::string& html, const std::vector<ScheduleRow>& rows, bool y
         html += "<tr>";
         for (int column = 0; column < ScheduleColumnCount; ++column) {
             html += "<td align=\"right\">";
-            html += ScheduleCellText(row, column);
+            html += ScheduleCellText(row, column, date);
             html += "</td>";
         }
         html += "</tr>\n";
@@ -39,24 +42,32 @@ std::string ScheduleColumnTitle(int column, bool yearly) {
     if (column < 0 || column >= ScheduleColumnCount) {
         return {};
     }
-    return column == 0 && yearly ? "Year" : ColumnTitles[column];
+    if (yearly && column == 0) {
+        return "Year";
+    }
+    if (yearly && column == ScheduleDateColumn) {
+        return "Last payment";
+    }
+    return ColumnTitles[column];
 }
 
-std::string ScheduleCellText(const ScheduleRow& row, int column) {
+std::string ScheduleCellText(const ScheduleRow& row, int column, DateWriter date) {
     switch (column) {
     case 0:
         return std::to_string(row.period);
-    case 1:
-        return CentsText(row.payment);
+    case ScheduleDateColumn:
+        return row.date.ok() ? date(row.date) : std::string();
     case 2:
-        return CentsText(row.principal);
+        return CentsText(row.payment);
     case 3:
-        return CentsText(row.interest);
+        return CentsText(row.principal);
     case 4:
-        return CentsText(row.extra);
+        return CentsText(row.interest);
     case 5:
-        return CentsText(row.totalInterest);
+        return CentsText(row.extra);
     case 6:
+        return CentsText(row.totalInterest);
+    case 7:
         return CentsText(row.balance);
     default:
         return {};
@@ -97,21 +108,70 @@ std::vector<SummaryLine> ScheduleSummaryLines(const Schedule& schedule) {
         {"Monthly payment", CentsText(schedule.terms.payment)},
         {"Number of payments", std::to_string(payments)},
         {"Paid off after", PayoffText(payments)},
+        {"Paid off in",
+         schedule.rows.empty() ? std::string() : MonthYearText(schedule.rows.back().date)},
         {"Total paid", CentsText(schedule.totalPaid)},
         {"Total interest", CentsText(schedule.totalInterest)},
     };
 }
 
-std::string ExtrasSavingText(const Schedule& withExtras, const Schedule& plain) {
+namespace {
+
+// The month (1-based) from which a recast schedule's regular payment is the one it reached:
+// the last month before the final one whose payment differs from the month before; 0 when
+// the payment never changed after month 1.
+size_t LastPaymentChange(const std::vector<ScheduleRow>& rows) {
+    for (size_t month = rows.size() > 0 ? rows.size() - 1 : 0; month >= 2; --month) {
+        if (rows[month - 1].payment != rows[month - 2].payment) {
+            return month;
+        }
+    }
+    return 0;
+}
+
+// "Extras lower the payment to 512.34 from payment 61 (600.00 without them)", or empty when
+// the payment reached is the plain schedule's.
+std::string PaymentReachedText(const Schedule& withExtras, const Schedule& plain) {
+    const size_t month = LastPaymentChange(withExtras.rows);
+    // The plain schedule's regular payment of that month (its final one pays the rest).
+    if (month == 0 || month >= plain.rows.size()) {
+        return {};
+    }
+    const Cents reached = withExtras.rows[month - 1].payment;
+    const Cents without = plain.rows[month - 1].payment;
+    if (reached == without) {
+        return {};
+    }
+    return std::string("Extras ") + (reached < without ? "lower" : "raise") + " the payment to " +
+           CentsText(reached) + " from payment " + std::to_string(month) + " (" +
+           CentsText(without) + " without them)";
+}
+
+} // namespace
+
+std::string ExtrasSavingText(const Schedule& withExtras, const Schedule& plain,
+                             PrepaymentEffect effect) {
     // Both lengths are at most the longest listed schedule, so neither the difference nor
     // the interest difference of two listed schedules can overflow.
     const long long months =
         static_cast<long long>(plain.rows.size()) - static_cast<long long>(withExtras.rows.size());
     const Cents interest = plain.totalInterest - withExtras.totalInterest;
-    if (months == 0 && interest == 0) {
+    const std::string reached = effect == PrepaymentEffect::LowerPayment
+                                    ? PaymentReachedText(withExtras, plain)
+                                    : std::string();
+    if (months == 0 && interest == 0 && reached.empty()) {
         return {};
     }
-    const std::string saved = "Extras save " + Plural(static_cast<int>(months), "month", "months");
+    const std::string monthsText = Plural(static_cast<int>(months), "month", "months");
+    if (!reached.empty()) {
+        const std::string saved = months == 0 ? "" : monthsText + " and ";
+        if (interest < 0) {
+            return reached + (months == 0 ? "" : ", save " + monthsText) + " but cost " +
+                   CentsText(-interest) + " more in interest.";
+        }
+        return reached + " and save " + saved + CentsText(interest) + " in interest.";
+    }
+    const std::string saved = "Extras save " + monthsText;
     if (interest < 0) {
         // At a negative rate the lender pays interest: repaying sooner forgoes some of it.
         return saved + " but cost " + CentsText(-interest) + " more in interest.";
@@ -120,7 +180,7 @@ std::string ExtrasSavingText(const Schedule& withExtras, const Schedule& plain) 
 }
 
 std::string ScheduleRowsText(const std::vector<ScheduleRow>& rows, const std::vector<long>& indices,
-                             bool yearly) {
+                             bool yearly, DateWriter date) {
     std::string text;
     for (int column = 0; column < ScheduleColumnCount; ++column) {
         text += ScheduleColumnTitle(column, yearly);
@@ -131,14 +191,15 @@ std::string ScheduleRowsText(const std::vector<ScheduleRow>& rows, const std::ve
             continue;
         }
         for (int column = 0; column < ScheduleColumnCount; ++column) {
-            text += ScheduleCellText(rows[static_cast<size_t>(index)], column);
+            text += ScheduleCellText(rows[static_cast<size_t>(index)], column, date);
             text += column + 1 < ScheduleColumnCount ? '\t' : '\n';
         }
     }
     return text;
 }
 
-std::string ScheduleHtml(const Schedule& schedule, const std::string& savingText,
+std::string ScheduleHtml(const Schedule& schedule, const LoanPlan& plan,
+                         const std::string& savingText, DateWriter date, bool calendarYears,
                          const std::string& sectionsHtml) {
     std::string html = "<html><body>\n<h2>Amortization Schedule</h2>\n<table cellpadding=\"2\">\n";
     for (const SummaryLine& line : ScheduleSummaryLines(schedule)) {
@@ -148,11 +209,24 @@ std::string ScheduleHtml(const Schedule& schedule, const std::string& savingText
     if (!savingText.empty()) {
         html += "<p>" + savingText + "</p>\n";
     }
+    const std::vector<PlanLine> planLines = PlanLines(plan, date);
+    if (!planLines.empty()) {
+        html += "<h3>Plan</h3>\n<table cellpadding=\"2\">\n";
+        for (const PlanLine& line : planLines) {
+            html += "<tr><td>" + line.label + "</td><td>" + line.value + "</td></tr>\n";
+        }
+        html += "</table>\n";
+    }
     html += sectionsHtml;
-    html += "<h3>Yearly schedule</h3>\n";
-    AppendTable(html, YearlyRows(schedule.rows), true);
+    if (calendarYears) {
+        html += "<h3>Schedule by calendar year</h3>\n";
+        AppendTable(html, CalendarYearRows(schedule.rows), true, date);
+    } else {
+        html += "<h3>Yearly schedule</h3>\n";
+        AppendTable(html, YearlyRows(schedule.rows), true, date);
+    }
     html += "<h3>Monthly schedule</h3>\n";
-    AppendTable(html, schedule.rows, false);
+    AppendTable(html, schedule.rows, false, date);
     html += "</body></html>\n";
     return html;
 }

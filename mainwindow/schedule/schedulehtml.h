@@ -1,22 +1,26 @@
 // The schedule window's texts, built without any window: the table's columns and cells,
-// the summary, the saving that extra payments bring, the rows copied to the clipboard and
-// the printed document. All amounts are written with a period as the decimal point and no
+// the summary, what extra payments bring, the rows copied to the clipboard and the printed
+// document. All amounts are written with a period as the decimal point and no
 // thousands separators, whatever the process's locale.
 #pragma once
 
+#include "datetext.h"
+#include "loanplan.h"
 #include "schedule.h"
 
 #include <string>
 #include <vector>
 
-// The table's column titles: Month (or Year), Payment, Principal, Interest, Extra, Total
-// Interest, Balance.
-constexpr int ScheduleColumnCount = 7;
+// The table's column titles: Month (or Year), Date (over yearly rows: Last payment, the date
+// of the year's last payment), Payment, Principal, Interest, Extra, Total Interest, Balance.
+constexpr int ScheduleColumnCount = 8;
+constexpr int ScheduleDateColumn = 1;
 std::string ScheduleColumnTitle(int column, bool yearly);
 
-// One cell of the table: the period number in column 0, amounts in the others. Empty for
-// a column out of range.
-std::string ScheduleCellText(const ScheduleRow& row, int column);
+// One cell of the table: the period number in column 0, the row's date as `date` writes it
+// in column 1 (empty for an undated row), amounts in the others. Empty for a column out of
+// range.
+std::string ScheduleCellText(const ScheduleRow& row, int column, DateWriter date);
 
 // A term in whole years and months: "5 years 0 months", "1 year 1 month".
 std::string PayoffText(int months);
@@ -30,21 +34,30 @@ struct SummaryLine {
     std::string value;
 };
 
-// Loan amount, annual rate, monthly payment, number of payments, the payoff time, total
-// paid and total interest of a schedule, in that order.
+// Loan amount, annual rate, monthly payment, number of payments, the payoff time, the month
+// of the last payment ("February 2057"; empty for undated rows), total paid and total
+// interest of a schedule, in that order.
 std::vector<SummaryLine> ScheduleSummaryLines(const Schedule& schedule);
 
-// What extra payments save against the plain schedule of the same loan: "Extras save 14
-// months and 5123.45 in interest." Empty when the two schedules are the same length and
-// cost the same interest.
-std::string ExtrasSavingText(const Schedule& withExtras, const Schedule& plain);
+// What extra payments do against the plain schedule of the same loan (its rate changes
+// included): "Extras save 14 months and 5123.45 in interest." After a recast
+// (LowerPayment), the payment they reach, from the last month in which the payment changed
+// (the final payment, which pays what is left, aside), beside the plain schedule's payment
+// of that month: "Extras lower the payment to 512.34 from payment 61 (600.00 without them)
+// and save 5123.45 in interest." Empty when the two schedules are the same length, cost the
+// same interest and (after a recast) reach the same payment.
+std::string ExtrasSavingText(const Schedule& withExtras, const Schedule& plain,
+                             PrepaymentEffect effect = PrepaymentEffect::ShortenTerm);
 
 // The given rows (by index into rows; indices out of range are skipped) as tab-separated
 // text: the header line first, one line per row, each line ending in "\n".
 std::string ScheduleRowsText(const std::vector<ScheduleRow>& rows, const std::vector<long>& indices,
-                             bool yearly);
+                             bool yearly, DateWriter date);
 
 // The printed document: a heading, the summary, the saving sentence when not empty, the
-// sections given (HTML, as they are), the yearly table, then the monthly table.
-std::string ScheduleHtml(const Schedule& schedule, const std::string& savingText,
+// plan (PlanLines), the sections given (HTML, as they are), the yearly table (by calendar
+// year when calendarYears, else by year of the loan), then the monthly table; dates as
+// `date` writes them.
+std::string ScheduleHtml(const Schedule& schedule, const LoanPlan& plan,
+                         const std::string& savingText, DateWriter date, bool calendarYears,
                          const std::string& sectionsHtml = {});

@@ -89,5 +89,5 @@ wxString ScheduleTable::SelectedRowsText() const {
     }
     // In table order, whatever order the rows were selected in.
     std::sort(selected.begin(), selected.end());
-    return wxString::FromUTF8(ScheduleRowsText(model_->Rows(), selected, yearly_));
+    return wxString::FromUTF8(ScheduleRowsText(model_->Rows(), selected, yearly_, LocaleDateText));
 }

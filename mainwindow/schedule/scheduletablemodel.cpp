@@ -11,8 +11,11 @@ std::vector<ScheduleTableColumn> ScheduleTableColumns() {
         entry.monthlyTitle = ScheduleColumnTitle(column, false);
         entry.yearlyTitle = ScheduleColumnTitle(column, true);
         entry.alignment = column == 0 ? wxALIGN_LEFT : wxALIGN_RIGHT;
-        entry.width = column == 0 ? 64 : 112;
-        entry.cell = [column](const ScheduleRow& row) { return ScheduleCellText(row, column); };
+        entry.width = column == 0 ? 64 : column == ScheduleDateColumn ? 104 : 112;
+        // Dates in the locale's short form, as the date picker shows them.
+        entry.cell = [column](const ScheduleRow& row) {
+            return ScheduleCellText(row, column, LocaleDateText);
+        };
         columns.push_back(std::move(entry));
     }
     return columns;

@@ -21,8 +21,8 @@ struct ScheduleTableColumn {
     std::function<std::string(const ScheduleRow& row)> cell;
 };
 
-// The schedule's columns (ScheduleColumnTitle and ScheduleCellText): the period, then the
-// amounts.
+// The schedule's columns (ScheduleColumnTitle and ScheduleCellText): the period, the date
+// (LocaleDateText), then the amounts.
 std::vector<ScheduleTableColumn> ScheduleTableColumns();
 
 class ScheduleTableModel : public wxDataViewVirtualListModel {

@@ -15,12 +15,15 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/combo.h>
+#include <wx/datectrl.h>
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <chrono>
 #include <functional>
 #include <ostream>
 
@@ -121,7 +124,16 @@ protected:
 TEST_F(ScheduleWindowAccessibilityTest, ExtraPaymentFieldsAreNamedByTheirLabels) {
     ScheduleFrame* window = OpenSchedule();
     ASSERT_NE(window, nullptr);
+    // The date picker's text field, which takes the keyboard (inside its combo control).
+    wxWindow* dateEntry = nullptr;
+    for (wxWindow* child : window->DateFirstPayment->GetChildren()) {
+        if (auto* combo = dynamic_cast<wxComboCtrl*>(child)) {
+            dateEntry = combo->GetTextCtrl();
+        }
+    }
+    ASSERT_NE(dateEntry, nullptr);
     const std::pair<wxWindow*, const char*> fields[] = {
+        {dateEntry, "First payment"},
         {window->TxtExtraMonthly, "Extra each month"},
         {window->TxtOneOff, "One-off extra payment"},
         {window->TxtOneOffMonth, "in month"},
@@ -132,7 +144,8 @@ TEST_F(ScheduleWindowAccessibilityTest, ExtraPaymentFieldsAreNamedByTheirLabels)
     }
     // Each summary value is read with its line's label.
     EXPECT_EQ(AccessibleLabelOf(*window->SummaryValues.at(0)), "Loan amount");
-    EXPECT_EQ(AccessibleLabelOf(*window->SummaryValues.at(6)), "Total interest");
+    EXPECT_EQ(AccessibleLabelOf(*window->SummaryValues.at(5)), "Paid off in");
+    EXPECT_EQ(AccessibleLabelOf(*window->SummaryValues.at(7)), "Total interest");
 }
 
 TEST_F(ScheduleWindowAccessibilityTest, TheChartIsDescribedInWordsAndFollowsTheData) {
@@ -141,15 +154,21 @@ TEST_F(ScheduleWindowAccessibilityTest, TheChartIsDescribedInWordsAndFollowsTheD
     EXPECT_EQ(AccessibleName(*window->Chart).utf8_string(), ChartName());
     // Named by itself, not by the box title that the toolkit would pair with it.
     EXPECT_EQ(AccessibleLabelOf(*window->Chart), "");
+    // Paid from January 2027: calendar years are the loan's years.
+    LoanDocument doc;
+    window->GetPlanEntries(doc);
+    doc.firstPayment = std::chrono::year{2027} / 1 / 1;
+    window->SetPlanEntries(doc);
     EXPECT_EQ(AccessibleDescription(*window->Chart),
-              "Balance falls from 100000.00 to 0.00 over 5 years. Interest paid each year: "
-              "5519.05, 4428.56, 3270.83, 2041.68, 736.72; 15996.84 in all.");
+              "Balance falls from 100000.00 to 0.00 over 5 years, paid off in December 2031. "
+              "Interest paid each year from 2027: 5519.05, 4428.56, 3270.83, 2041.68, 736.72; "
+              "15996.84 in all.");
 
     window->TxtExtraMonthly->SetValue("200");
     EXPECT_EQ(AccessibleDescription(*window->Chart),
-              "Balance falls from 100000.00 to 0.00 over 4 years 6 months; with the extra "
-              "payments it is paid off 6 months sooner. Interest paid each year: 5451.94, "
-              "4209.28, 2890.00, 1489.31, 192.62; 14233.15 in all.");
+              "Balance falls from 100000.00 to 0.00 over 4 years 6 months, paid off in June "
+              "2031; with the extra payments it is paid off 6 months sooner. Interest paid each "
+              "year from 2027: 5451.94, 4209.28, 2890.00, 1489.31, 192.62; 14233.15 in all.");
 }
 
 TEST_F(ScheduleWindowAccessibilityTest, TheTableIsNamedByTheRowsItShows) {

@@ -25,13 +25,18 @@ public:
         wxString yesLabel; // the buttons' labels, as the dialog was given them
         wxString noLabel;
         long style = 0;
+        // A print dialog's page range as it is about to show it.
+        bool allPages = false;
+        int fromPage = 0;
+        int toPage = 0;
     };
 
     explicit DialogInterceptor(int answer) : reply(answer) {}
 
-    int reply;                    // what every dialog returns
-    std::vector<Seen> seen;       // the dialogs shown, in order
-    std::function<void()> onShow; // called at each dialog, when set
+    int reply;                     // what every dialog returns
+    std::vector<Seen> seen;        // the dialogs shown, in order
+    std::function<void()> onShow;  // called at each dialog, when set
+    bool showPrintDialogs = false; // let print dialogs show for real (the test answers them)
 
 protected:
     int Enter(wxDialog* dialog) override {
@@ -45,12 +50,19 @@ protected:
             entry.noLabel = box->GetNoLabel();
             entry.style = box->GetMessageDialogStyle();
         }
-        entry.isPrintDialog = dynamic_cast<wxPrintDialogBase*>(dialog) != nullptr;
+        if (auto* print = dynamic_cast<wxPrintDialogBase*>(dialog)) {
+            entry.isPrintDialog = true;
+            const wxPrintDialogData& data = print->GetPrintDialogData();
+            entry.allPages = data.GetAllPages();
+            entry.fromPage = data.GetFromPage();
+            entry.toPage = data.GetToPage();
+        }
         seen.push_back(entry);
         if (onShow) {
             onShow();
         }
-        return reply;
+        // wxID_NONE: the dialog shows as it would for a user.
+        return entry.isPrintDialog && showPrintDialogs ? wxID_NONE : reply;
     }
     void Exit(wxDialog*) override {}
 };

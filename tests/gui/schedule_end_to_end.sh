@@ -45,12 +45,25 @@ wait_until 10 test -s "$target" || fail "the export wrote no file at $target"
 wait_until 10 window_gone "Export Schedule as CSV" || fail "the save dialog stayed open"
 # The default loan: 100000 at 6 % over 60 months, a header and 60 months.
 header=$(head -n 1 "$target" | tr -d '\r')
-[ "$header" = "Month,Payment,Principal,Interest,Extra,Total Interest,Balance" ] ||
+[ "$header" = "Month,Date,Payment,Principal,Interest,Extra,Total Interest,Balance" ] ||
   fail "unexpected CSV header: $header"
 lines=$(wc -l <"$target")
 [ "$lines" -eq 61 ] || fail "the CSV has $lines lines, expected 61"
 last=$(tail -n 1 "$target" | tr -d '\r')
 [ "${last%%,*}" = "60" ] && [ "${last##*,}" = "0.00" ] || fail "unexpected last row: $last"
+# Read back strictly by Python's csv module (RFC 4180, ISO dates, two decimals): the first
+# payment falls on the window's default date, the first day of next month, the last one
+# 59 months later.
+reading=$(python3 "$(dirname "$0")/../schedule/read_csv.py" "$target") ||
+  fail "the csv module refused the export"
+this_month=$(date +%Y-%m-01)
+first_date=$(date -d "$this_month +1 month" +%Y-%m-%d)
+last_date=$(date -d "$this_month +60 months" +%Y-%m-%d)
+first_read=$(sed -n 2p <<<"$reading")
+last_read=$(tail -n 1 <<<"$reading")
+[[ "$first_read" == "1 $first_date 193328 "* ]] || fail "unexpected first row: $first_read"
+[[ "$last_read" == "60 $last_date "*" 0" ]] ||
+  fail "unexpected last row read back: $last_read (expected payment 60 on $last_date)"
 [ -z "$(find "$work/out" -mindepth 1 ! -name 'exported schedule.csv')" ] ||
   fail "the export left other files: $(ls -A "$work/out")"
 

@@ -7,6 +7,7 @@
 // payment P*r/(1-(1+r)^-n) rounded to the cent, then month by month interest = balance*r
 // rounded to the cent (half away from zero), principal = payment - interest, the last
 // payment taking the balance (r = 0.06/12 = 0.005).
+#include "datetext.h"
 #include "frmmain.h"
 #include "report.h"
 #include "schedulechart.h"
@@ -14,7 +15,7 @@
 #include "scheduleframe.h"
 #include "scheduletable.h"
 
-#include "mainwindowtest.h"
+#include "schedulewindowtest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/datectrl.h>
+#include <wx/dateevt.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
@@ -37,6 +40,7 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <ostream>
@@ -46,87 +50,7 @@
 
 namespace {
 
-// Summary lines, in the window's order.
-enum SummaryIndex {
-    LoanAmount,
-    AnnualRate,
-    MonthlyPayment,
-    Payments,
-    PaidOffAfter,
-    TotalPaid,
-    TotalInterest
-};
-
-// The top-level windows of the process with the title.
-int CountWindowsTitled(const wxString& title) {
-    int count = 0;
-    for (wxWindow* window : wxTopLevelWindows) {
-        if (window->GetLabel() == title && !wxTheApp->IsScheduledForDestruction(window)) {
-            ++count;
-        }
-    }
-    return count;
-}
-
-std::string ReadFile(const wxString& path) {
-    std::ifstream in(path.utf8_string(), std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
-}
-
-class ScheduleWindowTest : public MainWindowTest {
-protected:
-    ScheduleWindowTest() : MainWindowTest(wxID_CANCEL) {}
-
-    void TearDown() override {
-        MainWindowTest::TearDown();
-        if (!folder_.empty()) {
-            wxFileName::Rmdir(folder_, wxPATH_RMDIR_RECURSIVE);
-        }
-    }
-
-    // File > Amortization Schedule..., then lets the window map.
-    ScheduleFrame* OpenSchedule() {
-        const int id = frame_->GetMenuBar()->FindMenuItem("File", "Amortization Schedule...");
-        EXPECT_NE(id, wxNOT_FOUND);
-        EXPECT_TRUE(frame_->ProcessCommand(id));
-        ProcessPending();
-        if (frame_->ScheduleWindow) {
-            frame_->ScheduleWindow->SetSavePathChooser([this](wxWindow*, const wxString& name) {
-                proposedNames_.push_back(name);
-                return savePath_;
-            });
-        }
-        return frame_->ScheduleWindow;
-    }
-
-    void ChooseRows(wxRadioButton* button) {
-        button->SetValue(true);
-        wxCommandEvent event(wxEVT_RADIOBUTTON, button->GetId());
-        event.SetInt(1);
-        event.SetEventObject(button);
-        button->HandleWindowEvent(event);
-    }
-
-    static wxString Summary(ScheduleFrame* window, SummaryIndex line) {
-        return window->SummaryValues.at(line)->GetLabel();
-    }
-
-    // A fresh folder for exported files, removed after the test.
-    wxString Folder() {
-        if (folder_.empty()) {
-            folder_ = wxFileName::CreateTempFileName("ostrel-schedule-test");
-            wxRemoveFile(folder_);
-            wxFileName::Mkdir(folder_);
-        }
-        return folder_;
-    }
-
-    wxString savePath_;
-    std::vector<wxString> proposedNames_;
-    wxString folder_;
-};
+using namespace std::chrono;
 
 struct OpenCase {
     const char* name;
@@ -163,7 +87,7 @@ TEST_P(ScheduleOpenTest, OpensTheSolvedLoanOfTheSelectedCase) {
     EXPECT_EQ(Summary(window, Payments), wxString::Format("%d", c.months));
     EXPECT_EQ(Summary(window, AnnualRate), c.rate);
     EXPECT_EQ(window->Table->RowCount(), c.months);
-    EXPECT_EQ(window->Table->CellText(c.months - 1, 6), "0.00");
+    EXPECT_EQ(window->Table->CellText(c.months - 1, 7), "0.00");
     // The pane shows the report that Calculate shows.
     EXPECT_TRUE(frame_->HtmlWindow1->ToText().Contains(c.shown)) << frame_->HtmlWindow1->ToText();
     EXPECT_TRUE(dialogs_.seen.empty());
@@ -327,17 +251,19 @@ TEST_P(ScheduleExtrasTest, ExtrasChangeSummaryTableAndChart) {
     const ExtrasCase& c = GetParam();
     ScheduleFrame* window = OpenSchedule();
     ASSERT_NE(window, nullptr);
+    // From January: the chart's calendar years are the loan's years.
+    PickFirstPayment(window, 2027y / January / 1);
     window->TxtOneOffMonth->SetValue(c.oneOffMonth);
     window->TxtOneOff->SetValue(c.oneOff);
     window->TxtExtraMonthly->SetValue(c.everyMonth);
 
     EXPECT_EQ(Summary(window, Payments), wxString::Format("%d", c.payments));
     EXPECT_EQ(Summary(window, TotalInterest), c.totalInterest);
-    EXPECT_EQ(window->LblSaving->GetLabel(), c.saving);
+    EXPECT_EQ(Unwrapped(window->LblSaving), c.saving);
     EXPECT_EQ(window->LblExtrasNote->GetLabel().empty(), !c.note)
         << window->LblExtrasNote->GetLabel();
     EXPECT_EQ(window->Table->RowCount(), c.payments);
-    EXPECT_EQ(window->Table->CellText(c.payments - 1, 6), "0.00");
+    EXPECT_EQ(window->Table->CellText(c.payments - 1, 7), "0.00");
     // The printed document shows the same.
     const wxString document = window->DocumentHtml();
     EXPECT_TRUE(document.Contains(
@@ -401,11 +327,11 @@ TEST_F(ScheduleWindowTest, SwitchesBetweenMonthlyAndYearlyRows) {
     EXPECT_EQ(window->Table->GetColumn(0)->GetTitle(), "Year");
     // Year 1: interest 500.00 + 492.83 + ... = 5519.05, principal 17680.31; year 5 ends at 0.
     EXPECT_EQ(window->Table->CellText(0, 0), "1");
-    EXPECT_EQ(window->Table->CellText(0, 2), "17680.31");
-    EXPECT_EQ(window->Table->CellText(0, 3), "5519.05");
+    EXPECT_EQ(window->Table->CellText(0, 3), "17680.31");
+    EXPECT_EQ(window->Table->CellText(0, 4), "5519.05");
     EXPECT_EQ(window->Table->CellText(4, 0), "5");
-    EXPECT_EQ(window->Table->CellText(4, 5), "15996.84");
-    EXPECT_EQ(window->Table->CellText(4, 6), "0.00");
+    EXPECT_EQ(window->Table->CellText(4, 6), "15996.84");
+    EXPECT_EQ(window->Table->CellText(4, 7), "0.00");
 
     ChooseRows(window->RbMonthly);
     EXPECT_EQ(window->Table->RowCount(), 60u);
@@ -458,6 +384,8 @@ TEST_F(ScheduleWindowTest, AnExtraTypedKeepsTheSelectedRowsAndThoseInView) {
 TEST_F(ScheduleWindowTest, CtrlCCopiesTheSelectedRowsAsTabSeparatedText) {
     ScheduleFrame* window = OpenSchedule();
     ASSERT_NE(window, nullptr);
+    // Paid from January 31, 2027: month 3 on March 31.
+    PickFirstPayment(window, 2027y / January / 31);
     window->Table->SelectRow(2);
     window->Table->SelectRow(0);
 
@@ -469,9 +397,9 @@ TEST_F(ScheduleWindowTest, CtrlCCopiesTheSelectedRowsAsTabSeparatedText) {
 
     // Months 1 and 3: 500.00 and 485.63 of interest on 100000.00 and 97126.27.
     const wxString expected =
-        "Month\tPayment\tPrincipal\tInterest\tExtra\tTotal Interest\tBalance\n"
-        "1\t1933.28\t1433.28\t500.00\t0.00\t500.00\t98566.72\n"
-        "3\t1933.28\t1447.65\t485.63\t0.00\t1478.46\t95678.62\n";
+        "Month\tDate\tPayment\tPrincipal\tInterest\tExtra\tTotal Interest\tBalance\n"
+        "1\t01/31/2027\t1933.28\t1433.28\t500.00\t0.00\t500.00\t98566.72\n"
+        "3\t03/31/2027\t1933.28\t1447.65\t485.63\t0.00\t1478.46\t95678.62\n";
     EXPECT_EQ(window->Table->SelectedRowsText(), expected);
     ASSERT_TRUE(wxTheClipboard->Open());
     wxTextDataObject data;

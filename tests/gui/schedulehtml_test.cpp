@@ -1,16 +1,67 @@
-// The schedule window's texts: payoff time, rate, summary, saving sentence, copied rows and
-// the printed document. The rows here are written by hand, so the expected texts follow
-// from them directly.
+// The schedule window's texts: dates, payoff time, rate, summary, saving sentence, the plan
+// in words, copied rows and the printed document. The rows here are written by hand, so the
+// expected texts follow from them directly; plans that the engine schedules take their
+// amounts from the exact-fraction reference (tests/schedule/reference_schedule.py --plan).
+#include "plantext.h"
 #include "schedulehtml.h"
 
 #include "scopedlocale.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/datetime.h>
+#include <wx/uilocale.h>
+
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
+
+using namespace std::chrono;
+
+// Dates written as the tests read them best: 2027/03/01 (neither the window's nor the
+// CSV's form, so that a text that does not use the writer shows).
+std::string SlashDate(year_month_day date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d/%02u/%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+TEST(DateTextTest, ShortDateOfTheCurrentLocaleWithFourDigitYears) {
+    // The C locale's short date is %m/%d/%y; the century is always written.
+    EXPECT_EQ(LocaleDateText(2027y / March / 1), "03/01/2027");
+    EXPECT_EQ(LocaleDateText(2127y / December / 31), "12/31/2127");
+    EXPECT_EQ(LocaleDateText(year_month_day{}), "");
+    EXPECT_EQ(LocaleDateText(2027y / February / 30), "");
+    // Another locale, once the program uses it: its own order and separators.
+    ASSERT_TRUE(wxUILocale::UseLocaleName(CommaLocale))
+        << "locale de_DE.UTF-8 is missing: run scripts/setup-deps.sh";
+    const std::string german = LocaleDateText(2027y / March / 1);
+    wxUILocale::UseLocaleName("C");
+    EXPECT_EQ(german, "01.03.2027");
+    EXPECT_EQ(LocaleDateText(2027y / March / 1), "03/01/2027");
+}
+
+TEST(DateTextTest, MonthsYearsAndTheToolkitsDates) {
+    EXPECT_EQ(MonthYearText(2057y / February / 28), "February 2057");
+    EXPECT_EQ(MonthYearText(2031y / December / 1), "December 2031");
+    EXPECT_EQ(MonthYearText(year_month_day{}), "");
+    // The default first payment: the first of the next month, across a year's end too.
+    EXPECT_EQ(FirstOfNextMonth(2026y / May / 31), 2026y / June / 1);
+    EXPECT_EQ(FirstOfNextMonth(2026y / December / 15), 2027y / January / 1);
+    // To the toolkit and back, a leap day included; invalid dates stay invalid.
+    for (const year_month_day date : {2028y / February / 29, 2027y / March / 1}) {
+        const wxDateTime toolkit = ToWxDate(date);
+        ASSERT_TRUE(toolkit.IsValid());
+        EXPECT_EQ(toolkit.GetYear(), static_cast<int>(date.year()));
+        EXPECT_EQ(FromWxDate(toolkit), date);
+    }
+    EXPECT_FALSE(ToWxDate(2027y / February / 29).IsValid());
+    EXPECT_FALSE(FromWxDate(wxInvalidDateTime).ok());
+}
 
 struct PayoffCase {
     int months;
@@ -56,7 +107,7 @@ TEST(RatePercentTextTest, WritesAtMostFourDecimalsWithAPeriodInEveryLocale) {
 
 // A loan of 300.00 over 3 months at 12 % a year (1 % a month), payment 102.01:
 // interest 3.00, 2.01, 1.01 (balance times 0.01, rounded to the cent), the last payment
-// taking the remaining 101.00.
+// taking the remaining 101.00; paid on January 31, February 28 and March 31, 2027.
 class ScheduleTextsTest : public testing::Test {
 protected:
     ScheduleTextsTest() {
@@ -67,10 +118,16 @@ protected:
             {2, 10201, 10000, 201, 0, 501, 10099},
             {3, 10200, 10099, 101, 0, 602, 0},
         };
+        schedule_.rows[0].date = 2027y / January / 31;
+        schedule_.rows[1].date = 2027y / February / 28;
+        schedule_.rows[2].date = 2027y / March / 31;
         schedule_.totalPaid = 30602;
         schedule_.totalInterest = 602;
+        plan_.terms = schedule_.terms;
+        plan_.firstPayment = 2027y / January / 31;
     }
     Schedule schedule_;
+    LoanPlan plan_;
 };
 
 TEST_F(ScheduleTextsTest, SummaryListsTheLoanAndItsTotals) {
@@ -81,6 +138,7 @@ TEST_F(ScheduleTextsTest, SummaryListsTheLoanAndItsTotals) {
         {"Monthly payment", "102.01"},
         {"Number of payments", "3"},
         {"Paid off after", "0 years 3 months"},
+        {"Paid off in", "March 2027"},
         {"Total paid", "306.02"},
         {"Total interest", "6.02"},
     };
@@ -89,6 +147,11 @@ TEST_F(ScheduleTextsTest, SummaryListsTheLoanAndItsTotals) {
         EXPECT_EQ(lines[i].label, expected[i].first);
         EXPECT_EQ(lines[i].value, expected[i].second);
     }
+    // Undated rows name no month; the lines stay the same.
+    Schedule undated = schedule_;
+    undated.rows.back().date = {};
+    EXPECT_EQ(ScheduleSummaryLines(undated).at(5).value, "");
+    EXPECT_EQ(ScheduleSummaryLines(Schedule{}).size(), expected.size());
 }
 
 TEST_F(ScheduleTextsTest, SavingComparesLengthAndInterest) {
@@ -110,18 +173,113 @@ TEST_F(ScheduleTextsTest, SavingComparesLengthAndInterest) {
               "Extras save 1 month but cost 1.02 more in interest.");
 }
 
+// 100000.00 at 6 % over 60 months, 1933.28 a month from March 1, 2027, with 10000.00 paid
+// with payment 12 and the payment recast: from payment 13 it is 1698.43, and the interest
+// is 14723.99 against 15996.84 without the prepayment (reference_schedule.py --plan).
+TEST(RecastSavingTest, NamesThePaymentReachedAndTheInterestSaved) {
+    LoanPlan plan;
+    plan.terms = {10000000, 0.06, 193328, 60};
+    plan.firstPayment = 2027y / March / 1;
+    const Schedule plain = BuildPlanSchedule(plan).schedule;
+    plan.prepayments = {{1000000, {12, {}}, PrepaymentRepeat::Once, 1, {}}};
+    plan.effect = PrepaymentEffect::LowerPayment;
+    const Schedule recast = BuildPlanSchedule(plan).schedule;
+    ASSERT_EQ(recast.rows.size(), 60u);
+    EXPECT_EQ(ExtrasSavingText(recast, plain, PrepaymentEffect::LowerPayment),
+              "Extras lower the payment to 1698.43 from payment 13 (1933.28 without them) and "
+              "save 1272.85 in interest.");
+    // The same prepayment keeping the payment shortens the loan instead.
+    plan.effect = PrepaymentEffect::ShortenTerm;
+    const Schedule shorter = BuildPlanSchedule(plan).schedule;
+    EXPECT_LT(shorter.rows.size(), 60u);
+    EXPECT_TRUE(ExtrasSavingText(shorter, plain).starts_with("Extras save "));
+    // Nothing to compare: no sentence.
+    EXPECT_EQ(ExtrasSavingText(plain, plain, PrepaymentEffect::LowerPayment), "");
+}
+
 TEST_F(ScheduleTextsTest, CopiedRowsAreTabSeparatedUnderTheirHeader) {
     const std::string header =
-        "Month\tPayment\tPrincipal\tInterest\tExtra\tTotal Interest\tBalance\n";
-    EXPECT_EQ(ScheduleRowsText(schedule_.rows, {0, 2}, false),
-              header + "1\t102.01\t99.01\t3.00\t0.00\t3.00\t200.99\n"
-                       "3\t102.00\t100.99\t1.01\t0.00\t6.02\t0.00\n");
+        "Month\tDate\tPayment\tPrincipal\tInterest\tExtra\tTotal Interest\tBalance\n";
+    EXPECT_EQ(ScheduleRowsText(schedule_.rows, {0, 2}, false, SlashDate),
+              header + "1\t2027/01/31\t102.01\t99.01\t3.00\t0.00\t3.00\t200.99\n"
+                       "3\t2027/03/31\t102.00\t100.99\t1.01\t0.00\t6.02\t0.00\n");
     // Indices that name no row are left out; no selection gives the header alone.
-    EXPECT_EQ(ScheduleRowsText(schedule_.rows, {-1, 1, 3, 1000}, false),
-              header + "2\t102.01\t100.00\t2.01\t0.00\t5.01\t100.99\n");
-    EXPECT_EQ(ScheduleRowsText(schedule_.rows, {}, true),
-              "Year\tPayment\tPrincipal\tInterest\tExtra\tTotal Interest\tBalance\n");
+    EXPECT_EQ(ScheduleRowsText(schedule_.rows, {-1, 1, 3, 1000}, false, SlashDate),
+              header + "2\t2027/02/28\t102.01\t100.00\t2.01\t0.00\t5.01\t100.99\n");
+    EXPECT_EQ(ScheduleRowsText(schedule_.rows, {}, true, SlashDate),
+              "Year\tLast payment\tPayment\tPrincipal\tInterest\tExtra\tTotal Interest\tBalance\n");
+    // An undated row has an empty date cell.
+    schedule_.rows[0].date = {};
+    EXPECT_EQ(ScheduleRowsText(schedule_.rows, {0}, false, SlashDate),
+              header + "1\t\t102.01\t99.01\t3.00\t0.00\t3.00\t200.99\n");
 }
+
+struct PlanLinesCase {
+    const char* name;
+    LoanPlan plan;
+    std::vector<std::pair<std::string, std::string>> lines;
+};
+
+void PrintTo(const PlanLinesCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PlanLinesTest : public testing::TestWithParam<PlanLinesCase> {};
+
+TEST_P(PlanLinesTest, ListTheEntriesAsEntered) {
+    const std::vector<PlanLine> lines = PlanLines(GetParam().plan, SlashDate);
+    ASSERT_EQ(lines.size(), GetParam().lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].label, GetParam().lines[i].first);
+        EXPECT_EQ(lines[i].value, GetParam().lines[i].second);
+    }
+}
+
+LoanPlan PlanWith(std::vector<Prepayment> prepayments, std::vector<RateChange> rateChanges,
+                  PrepaymentEffect effect = PrepaymentEffect::ShortenTerm) {
+    LoanPlan plan;
+    plan.terms = {10000000, 0.06, 193328, 60};
+    plan.firstPayment = 2027y / March / 1;
+    plan.prepayments = std::move(prepayments);
+    plan.rateChanges = std::move(rateChanges);
+    plan.effect = effect;
+    return plan;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, PlanLinesTest,
+    testing::Values(
+        PlanLinesCase{"NoDateNoEntries", LoanPlan{}, {}},
+        PlanLinesCase{"DateOnly", PlanWith({}, {}), {{"First payment", "2027/03/01"}}},
+        PlanLinesCase{
+            "Prepayments",
+            PlanWith({{20000, {1, {}}, PrepaymentRepeat::EveryMonth, 1, {}},
+                      {1000000, {0, 2030y / June / 15}, PrepaymentRepeat::Once, 1, {}},
+                      {500000,
+                       {12, {}},
+                       PrepaymentRepeat::EveryYear,
+                       1,
+                       PlanWhen{0, 2035y / December / 31}},
+                      {30000, {3, {}}, PrepaymentRepeat::EveryNMonths, 3, PlanWhen{30, {}}},
+                      {100, {5, {}}, PrepaymentRepeat::Once, 1, {}}},
+                     {}, PrepaymentEffect::LowerPayment),
+            {{"First payment", "2027/03/01"},
+             {"Prepayment", "200.00 every month from payment 1"},
+             {"Prepayment", "10000.00 once on 2030/06/15"},
+             {"Prepayment", "5000.00 every year from payment 12 to 2035/12/31"},
+             {"Prepayment", "300.00 every 3 months from payment 3 to payment 30"},
+             {"Prepayment", "1.00 once at payment 5"},
+             {"After a prepayment", "the term stays and the payment is recomputed (recast)"}}},
+        PlanLinesCase{
+            "RateChanges",
+            PlanWith({{20000, {1, {}}, PrepaymentRepeat::EveryMonth, 1, {}}},
+                     {{{61, {}}, 0.065}, {{0, 2032y / March / 1}, 0.0575}}),
+            {{"First payment", "2027/03/01"},
+             {"Prepayment", "200.00 every month from payment 1"},
+             {"Rate change", "6.5 % from payment 61"},
+             {"Rate change", "5.75 % from 2032/03/01"},
+             {"After a prepayment", "the payment stays and the loan is paid off sooner"}}}),
+    [](const testing::TestParamInfo<PlanLinesCase>& info) { return std::string(info.param.name); });
 
 size_t Count(const std::string& text, const std::string& part) {
     size_t count = 0;
@@ -131,27 +289,59 @@ size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
-TEST_F(ScheduleTextsTest, DocumentHasSummaryThenYearlyThenMonthlyTable) {
-    const std::string html = ScheduleHtml(schedule_, "Extras save 1 month and 1.53 in interest.");
+TEST_F(ScheduleTextsTest, DocumentHasSummaryPlanThenYearlyThenMonthlyTable) {
+    plan_.rateChanges = {{{2, {}}, 0.12}};
+    const std::string html = ScheduleHtml(
+        schedule_, plan_, "Extras save 1 month and 1.53 in interest.", SlashDate, false);
     const size_t summary = html.find("<td>Total interest</td><td align=\"right\">6.02</td>");
     const size_t saving = html.find("<p>Extras save 1 month and 1.53 in interest.</p>");
-    const size_t yearly = html.find("<th>Year</th>");
-    const size_t monthly = html.find("<th>Month</th>");
-    ASSERT_NE(summary, std::string::npos) << html;
-    ASSERT_NE(saving, std::string::npos) << html;
-    ASSERT_NE(yearly, std::string::npos) << html;
-    ASSERT_NE(monthly, std::string::npos) << html;
+    const size_t plan = html.find("<h3>Plan</h3>");
+    const size_t firstPayment = html.find("<td>First payment</td><td>2027/01/31</td>");
+    const size_t rateChange = html.find("<td>Rate change</td><td>12 % from payment 2</td>");
+    const size_t yearly = html.find("<th>Year</th><th>Last payment</th>");
+    const size_t monthly = html.find("<th>Month</th><th>Date</th>");
+    for (const size_t at : {summary, saving, plan, firstPayment, rateChange, yearly, monthly}) {
+        ASSERT_NE(at, std::string::npos) << html;
+    }
     EXPECT_LT(summary, saving);
-    EXPECT_LT(saving, yearly);
+    EXPECT_LT(saving, plan);
+    EXPECT_LT(plan, firstPayment);
+    EXPECT_LT(firstPayment, rateChange);
+    EXPECT_LT(rateChange, yearly);
     EXPECT_LT(yearly, monthly);
-    // Rows: 7 summary lines, a header and one year, a header and three months.
-    EXPECT_EQ(Count(html, "<tr>"), 7u + 2u + 4u);
-    // The one year sums its months: 306.02 paid, 300.00 principal, 6.02 interest.
-    EXPECT_NE(html.find("<td align=\"right\">1</td><td align=\"right\">306.02</td>"
-                        "<td align=\"right\">300.00</td><td align=\"right\">6.02</td>"),
+    // Rows: 8 summary lines, 2 plan lines, a header and one year, a header and three months.
+    EXPECT_EQ(Count(html, "<tr>"), 8u + 2u + 2u + 4u);
+    // The one year sums its months: 306.02 paid, 300.00 principal, 6.02 interest; its last
+    // payment on March 31.
+    EXPECT_NE(html.find("<td align=\"right\">1</td><td align=\"right\">2027/03/31</td>"
+                        "<td align=\"right\">306.02</td><td align=\"right\">300.00</td>"
+                        "<td align=\"right\">6.02</td>"),
               std::string::npos)
         << html;
-    EXPECT_EQ(ScheduleHtml(schedule_, "").find("<p>"), std::string::npos);
+    EXPECT_NE(html.find("<td align=\"right\">2</td><td align=\"right\">2027/02/28</td>"),
+              std::string::npos);
+    EXPECT_EQ(ScheduleHtml(schedule_, plan_, "", SlashDate, false).find("<p>"), std::string::npos);
+}
+
+TEST_F(ScheduleTextsTest, DocumentByCalendarYear) {
+    // December 2027 to February 2028: two calendar years, the first with one payment.
+    schedule_.rows[0].date = 2027y / December / 31;
+    schedule_.rows[1].date = 2028y / January / 31;
+    schedule_.rows[2].date = 2028y / February / 29;
+    const std::string html = ScheduleHtml(schedule_, plan_, "", SlashDate, true);
+    EXPECT_NE(html.find("<h3>Schedule by calendar year</h3>"), std::string::npos);
+    EXPECT_EQ(html.find("<h3>Yearly schedule</h3>"), std::string::npos);
+    // 2027: payment 1 alone (3.00 of interest); 2028: payments 2 and 3 (2.01 + 1.01).
+    EXPECT_NE(html.find("<td align=\"right\">2027</td><td align=\"right\">2027/12/31</td>"
+                        "<td align=\"right\">102.01</td><td align=\"right\">99.01</td>"
+                        "<td align=\"right\">3.00</td>"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<td align=\"right\">2028</td><td align=\"right\">2028/02/29</td>"
+                        "<td align=\"right\">204.01</td><td align=\"right\">200.99</td>"
+                        "<td align=\"right\">3.02</td>"),
+              std::string::npos)
+        << html;
 }
 
 } // namespace

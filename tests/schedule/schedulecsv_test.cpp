@@ -2,6 +2,8 @@
 // leaves an earlier file untouched on failure.
 #include "schedulecsv.h"
 
+#include "loanplan.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -113,19 +116,32 @@ testing::AssertionResult ReadBackWithPython(const std::string& csv, std::string&
     return testing::AssertionSuccess();
 }
 
-// The rows as read_csv.py prints them: the header, then the period and whole cents.
+// A date as read_csv.py prints it: YYYY-MM-DD, or "-" for none.
+std::string DateReading(std::chrono::year_month_day date) {
+    if (!date.ok()) {
+        return "-";
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+// The rows as read_csv.py prints them: the header, then the period, the date and whole
+// cents.
 std::string ExpectedReading(const char* header, const std::vector<ScheduleRow>& rows) {
     std::ostringstream text;
     text << header << '\n';
     for (const ScheduleRow& row : rows) {
-        text << row.period << ' ' << row.payment << ' ' << row.principal << ' ' << row.interest
+        text << row.period << ' ' << DateReading(row.date) << ' ' << row.payment << ' ' << row.principal << ' ' << row.interest
              << ' ' << row.extra << ' ' << row.totalInterest << ' ' << row.balance << '\n';
     }
     return text.str();
 }
 
-const char* const MonthHeader = "Month|Payment|Principal|Interest|Extra|Total Interest|Balance";
-const char* const YearHeader = "Year|Payment|Principal|Interest|Extra|Total Interest|Balance";
+const char* const MonthHeader =
+    "Month|Date|Payment|Principal|Interest|Extra|Total Interest|Balance";
+const char* const YearHeader = "Year|Date|Payment|Principal|Interest|Extra|Total Interest|Balance";
 
 TEST(ScheduleCsv, ReadsBackAsTheRowsWithTheCsvModule) {
     struct Case {
@@ -152,17 +168,50 @@ TEST(ScheduleCsv, ReadsBackAsTheRowsWithTheCsvModule) {
     }
 }
 
+// Dated rows: from January 31st every month's last day where the 31st does not exist,
+// February 29 in leap years; Python's date.fromisoformat reads every one as a calendar date.
+TEST(ScheduleCsv, DatesReadBackAsCalendarDates) {
+    using namespace std::chrono;
+    LoanPlan plan;
+    plan.terms = {25000000, 0.065, 186393, 240};
+    plan.firstPayment = 2027y / January / 31;
+    const PlanSchedule dated = BuildPlanSchedule(plan);
+    ASSERT_EQ(ScheduleStatus::Ok, dated.schedule.status);
+    const std::vector<ScheduleRow>& rows = dated.schedule.rows;
+    ASSERT_EQ(rows.size(), 240u);
+    std::string months, years;
+    ASSERT_TRUE(ReadBackWithPython(ScheduleCsv(rows, false), months));
+    EXPECT_EQ(ExpectedReading(MonthHeader, rows), months);
+    // By hand: payment 2 in February 2027, payment 14 in February 2028 (a leap year), the
+    // last one, 240, in December 2046.
+    EXPECT_NE(months.find("\n2 2027-02-28 "), std::string::npos);
+    EXPECT_NE(months.find("\n14 2028-02-29 "), std::string::npos);
+    EXPECT_NE(months.find("\n240 2046-12-31 "), std::string::npos);
+    const std::vector<ScheduleRow> calendarYears = CalendarYearRows(rows);
+    ASSERT_TRUE(ReadBackWithPython(ScheduleCsv(calendarYears, true), years));
+    EXPECT_EQ(ExpectedReading(YearHeader, calendarYears), years);
+    EXPECT_NE(years.find("\n2027 2027-12-31 "), std::string::npos);
+}
+
 TEST(ScheduleCsv, WritesTheExactBytesOfTheHeaderAndRows) {
     // By hand, from the rows given here.
-    const std::vector<ScheduleRow> rows = {
+    using namespace std::chrono;
+    std::vector<ScheduleRow> rows = {
         {1, 193328, 143328, 50000, 2500, 50000, 9854172},
         {2, 5, 12, -7, 0, -7, 0},
+        {3, 1, 1, 0, 0, -7, 0},
+        {4, 1, 1, 0, 0, -7, 0},
     };
-    EXPECT_EQ("Month,Payment,Principal,Interest,Extra,Total Interest,Balance\r\n"
-              "1,1933.28,1433.28,500.00,25.00,500.00,98541.72\r\n"
-              "2,0.05,0.12,-0.07,0.00,-0.07,0.00\r\n",
+    rows[0].date = 2027y / March / 1;
+    // An undated row has an empty date; a year below 1000 keeps four digits.
+    rows[3].date = year(999) / December / 31;
+    EXPECT_EQ("Month,Date,Payment,Principal,Interest,Extra,Total Interest,Balance\r\n"
+              "1,2027-03-01,1933.28,1433.28,500.00,25.00,500.00,98541.72\r\n"
+              "2,,0.05,0.12,-0.07,0.00,-0.07,0.00\r\n"
+              "3,,0.01,0.01,0.00,0.00,-0.07,0.00\r\n"
+              "4,0999-12-31,0.01,0.01,0.00,0.00,-0.07,0.00\r\n",
               ScheduleCsv(rows, false));
-    EXPECT_EQ("Year,Payment,Principal,Interest,Extra,Total Interest,Balance\r\n",
+    EXPECT_EQ("Year,Date,Payment,Principal,Interest,Extra,Total Interest,Balance\r\n",
               ScheduleCsv({}, true));
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -103,7 +104,32 @@ INSTANTIATE_TEST_SUITE_P(
                         "Balance falls from 100.00 to 50.00 over 3 months. Interest paid each "
                         "year: unknown, 5.00; 5.00 in all."},
         DescriptionCase{"NoFiniteBalance", {{NaN, NaN}, {}, {}, {}}, "Balance over 1 month."},
-        DescriptionCase{"Nothing", {}, "No schedule."}),
+        DescriptionCase{"Nothing", {}, "No schedule."},
+        // Dated payments from March 2027: 120 payments end in February 2037 (119 months
+        // later), and the years are calendar years from 2027.
+        DescriptionCase{"DatedTenYears",
+                        {Straight(120000, 1000, 120),
+                         {},
+                         Falling(12000, 0, 10),
+                         Falling(6000, 500, 10),
+                         std::chrono::year{2027} / 3 / 1},
+                        "Balance falls from 120000.00 to 0.00 over 10 years, paid off in February "
+                        "2037. Interest paid each year from 2027: 6000.00, 5500.00, 5000.00, "
+                        "4500.00, 4000.00, 3500.00, 3000.00, 2500.00, 2000.00, 1500.00; "
+                        "37500.00 in all."},
+        // From December 31, 2027: payment 132 in November 2038; twelve calendar years.
+        DescriptionCase{"DatedLongLoan",
+                        {Straight(132, 1, 132), Straight(132, 0.5, 264), Falling(12, 0, 12),
+                         Falling(1100, 100, 12), std::chrono::year{2027} / 12 / 31},
+                        "Balance falls from 132.00 to 0.00 over 11 years, paid off in November "
+                        "2038; with the extra payments it is paid off 11 years sooner. Interest "
+                        "paid in 2027: 1100.00, 2028: 1000.00, 2029: 900.00, ..., 2038: 0.00; "
+                        "6600.00 in all."},
+        // A balance that does not reach 0 names no payoff month.
+        DescriptionCase{"DatedNotRepaid",
+                        {{100, 105, 110}, {}, {}, {-2.5}, std::chrono::year{2027} / 3 / 1},
+                        "Balance rises from 100.00 to 110.00 over 2 months. Interest paid each "
+                        "year from 2027: -2.50; -2.50 in all."}),
     [](const testing::TestParamInfo<DescriptionCase>& info) { return info.param.name; });
 
 struct TermCase {

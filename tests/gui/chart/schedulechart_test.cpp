@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -284,6 +285,119 @@ TEST(PaymentBarsTest, NegativeInterestHangsBelowZero) {
     EXPECT_GT(layout.YOfPayment(-1000), layout.YOfPayment(0));
 }
 
+// ---- Calendar years and the plan's marks --------------------------------------------
+
+// StraightLoan's 120 months paid from March 2027 to February 2037: calendar year 2027 has
+// 10 payments (10000 of principal), 2028 to 2036 twelve each, 2037 two.
+ChartData DatedStraightLoan() {
+    ChartData data = StraightLoan(false);
+    data.firstPayment = std::chrono::year{2027} / 3 / 1;
+    data.yearPrincipal = {10000};
+    data.yearInterest = {5000};
+    for (int year = 2028; year <= 2036; ++year) {
+        data.yearPrincipal.push_back(12000);
+        data.yearInterest.push_back(5000);
+    }
+    data.yearPrincipal.push_back(2000);
+    data.yearInterest.push_back(500);
+    return data;
+}
+
+TEST(CalendarYearsTest, TicksAtRoundYearsAndBarsUnderTheirMonths) {
+    const ChartData data = DatedStraightLoan();
+    const Drawing d = Draw(data, wxSize(800, 400), White, Black);
+    const ScheduleChartLayout& layout = d.layout;
+    ASSERT_TRUE(layout.calendarYears);
+    EXPECT_EQ(layout.firstYear, 2027);
+    EXPECT_EQ(layout.monthsBefore, 2);
+    // Whole years on a whole step, within March 2027 .. February 2037, each where its
+    // January's payment begins: 2030 at month 3 * 12 - 2 = 34.
+    ASSERT_FALSE(layout.time.values.empty());
+    EXPECT_EQ(layout.time.step, std::round(layout.time.step));
+    for (const double year : layout.time.values) {
+        EXPECT_EQ(year, std::round(year));
+        EXPECT_EQ(std::fmod(year, layout.time.step), 0.0) << year;
+        EXPECT_GT(year, 2027);
+        EXPECT_LE(year, 2037);
+        EXPECT_NEAR(layout.XOfTick(year), layout.XOfMonth((year - 2027) * 12 - 2), 1e-9);
+    }
+    EXPECT_NEAR(layout.XOfTick(2030), layout.XOfMonth(34), 1e-9);
+    // The 2027 bar covers months 0 to 10, the 2028 bar 10 to 22: a gap at month 10 where
+    // a bar of the loan's first year would stand.
+    const int principalY = static_cast<int>(layout.YOfPayment(4000));
+    EXPECT_TRUE(
+        SameColour(d.image, static_cast<int>(layout.XOfMonth(5)), principalY, d.colours.principal));
+    EXPECT_FALSE(SameColour(d.image, static_cast<int>(layout.XOfMonth(10)), principalY,
+                            d.colours.principal));
+    EXPECT_TRUE(SameColour(d.image, static_cast<int>(layout.XOfMonth(16)), principalY,
+                           d.colours.principal));
+    // 2037: months 118 to 120, only 2000 high.
+    EXPECT_TRUE(SameColour(d.image, static_cast<int>(layout.XOfMonth(119)),
+                           static_cast<int>(layout.YOfPayment(1000)), d.colours.principal));
+    // A schedule shorter than two years keeps its months.
+    ChartData year;
+    year.balance = {1200, 1100, 1000, 900, 800, 700, 600, 500, 400, 300, 200, 100, 0};
+    year.firstPayment = data.firstPayment;
+    EXPECT_FALSE(Draw(year, wxSize(800, 400), White, Black).layout.calendarYears);
+}
+
+struct MarkCase {
+    const char* name;
+    wxColour background;
+    wxColour foreground;
+};
+
+std::ostream& operator<<(std::ostream& out, const MarkCase& c) {
+    return out << c.name;
+}
+
+class PlanMarksTest : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(PlanMarksTest, TrianglesWhereTheDataPutsThem) {
+    ChartData data = DatedStraightLoan();
+    data.marks = {{61, ChartMarkKind::RateChange},
+                  {24, ChartMarkKind::LumpSum},
+                  {90, ChartMarkKind::LumpSum},
+                  {500, ChartMarkKind::RateChange}, // after the schedule: not drawn
+                  {0, ChartMarkKind::LumpSum}};     // before payment 1: not drawn
+    const Drawing d = Draw(data, wxSize(800, 400), GetParam().background, GetParam().foreground);
+    const ScheduleChartLayout& layout = d.layout;
+    const wxRect2DDouble& plot = layout.balancePlot;
+    // A rate change hangs from the plot's top edge, a lump sum stands on its bottom edge,
+    // each at its payment's month.
+    const wxPoint2DDouble rate = layout.MarkBase(data.marks[0]);
+    EXPECT_NEAR(rate.m_x, layout.XOfMonth(61), 1e-9);
+    EXPECT_NEAR(rate.m_y, plot.m_y, 1e-9);
+    EXPECT_TRUE(ColourNear(d.image, rate.m_x, rate.m_y + 2, 1, d.colours.rateChange));
+    for (const size_t i : {1, 2}) {
+        const wxPoint2DDouble lump = layout.MarkBase(data.marks[i]);
+        EXPECT_NEAR(lump.m_y, plot.GetBottom(), 1e-9);
+        EXPECT_TRUE(ColourNear(d.image, lump.m_x, lump.m_y - 2, 1, d.colours.lumpSum))
+            << "lump sum at month " << data.marks[i].month;
+    }
+    // No mark where the data put none.
+    EXPECT_FALSE(ColourNear(d.image, layout.XOfMonth(40), plot.m_y + 2, 2, d.colours.rateChange));
+    EXPECT_FALSE(
+        ColourNear(d.image, layout.XOfMonth(40), plot.GetBottom() - 2, 2, d.colours.lumpSum));
+    // Each kind once in the legend above the plot, beside the balance's entry.
+    const wxRect2DDouble legend(plot.m_x, 0, plot.m_width, plot.m_y - 1);
+    EXPECT_GT(CountColour(d.image, legend, 0, d.colours.rateChange), 0);
+    EXPECT_GT(CountColour(d.image, legend, 0, d.colours.lumpSum), 0);
+    // Without marks: neither in the plot nor in the legend.
+    data.marks.clear();
+    const Drawing plain =
+        Draw(data, wxSize(800, 400), GetParam().background, GetParam().foreground);
+    EXPECT_EQ(CountColour(plain.image, WholeImage(plain.image), 0, d.colours.rateChange), 0);
+    EXPECT_EQ(CountColour(plain.image, WholeImage(plain.image), 0, d.colours.lumpSum), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, PlanMarksTest,
+                         testing::Values(MarkCase{"Light", White, Black},
+                                         MarkCase{"Dark", DarkBackground, DarkText}),
+                         [](const testing::TestParamInfo<MarkCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // ---- Colours -------------------------------------------------------------------------
 
 TEST(ChartColoursTest, ContrastRatioOfKnownPairs) {
@@ -322,8 +436,14 @@ TEST(ChartColoursTest, ReadableOnEveryBackground) {
         const ChartColours c = ChartColoursFor(theme.background, theme.foreground);
         EXPECT_EQ(c.background, theme.background);
         EXPECT_GE(ContrastRatio(c.text, theme.background), 4.5);
-        for (const wxColour& series : {c.balance, c.plainBalance, c.principal, c.interest}) {
+        for (const wxColour& series :
+             {c.balance, c.plainBalance, c.principal, c.interest, c.rateChange, c.lumpSum}) {
             EXPECT_GE(ContrastRatio(series, theme.background), 3.0);
+        }
+        // Marks differ from the lines and bars they sit on.
+        for (const wxColour& mark : {c.rateChange, c.lumpSum}) {
+            EXPECT_GE(ChannelDistance(mark, c.balance), 60);
+            EXPECT_GE(ChannelDistance(mark, c.interest), 60);
         }
         // Series told apart from each other and from the faint grid. The bars differ by
         // colour alone; the plain line is dashed as well, so it may be closer in colour.

@@ -1,0 +1,52 @@
+#include "datetext.h"
+
+#include <wx/datetime.h>
+#include <wx/uilocale.h>
+
+using namespace std::chrono;
+
+std::string LocaleDateText(year_month_day date) {
+    const wxDateTime day = ToWxDate(date);
+    if (!day.IsValid()) {
+        return {};
+    }
+    wxString format = wxUILocale::GetCurrent().GetInfo(wxLOCALE_SHORT_DATE_FMT);
+    format.Replace("%y", "%Y");
+    return day.Format(format).utf8_string();
+}
+
+std::string MonthYearText(year_month_day date) {
+    static const char* const Names[12] = {
+        "January", "February", "March",     "April",   "May",      "June",
+        "July",    "August",   "September", "October", "November", "December",
+    };
+    if (!date.ok()) {
+        return {};
+    }
+    return std::string(Names[static_cast<unsigned>(date.month()) - 1]) + ' ' +
+           std::to_string(static_cast<int>(date.year()));
+}
+
+year_month_day FromWxDate(const wxDateTime& date) {
+    if (!date.IsValid()) {
+        return {};
+    }
+    const wxDateTime::Tm tm = date.GetTm();
+    const year_month_day result{year{tm.year}, month{static_cast<unsigned>(tm.mon) + 1},
+                                day{static_cast<unsigned>(tm.mday)}};
+    return result.ok() ? result : year_month_day{};
+}
+
+wxDateTime ToWxDate(year_month_day date) {
+    if (!date.ok()) {
+        return wxInvalidDateTime;
+    }
+    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(static_cast<unsigned>(date.day())),
+                      static_cast<wxDateTime::Month>(static_cast<unsigned>(date.month()) - 1),
+                      static_cast<int>(date.year()));
+}
+
+year_month_day FirstOfNextMonth(year_month_day today) {
+    const year_month next = today.year() / today.month() + months{1};
+    return next / 1;
+}

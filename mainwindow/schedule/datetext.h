@@ -1,0 +1,32 @@
+// Dates as the schedule window writes and reads them: the short date of the locale the
+// program runs in (the table, the copied rows, the printed document), the month and year
+// of a payoff, and the toolkit's dates of the date picker. No window code (wx base only).
+#pragma once
+
+#include <chrono>
+#include <string>
+
+class wxDateTime;
+
+// How a table writes a row's date.
+using DateWriter = std::string (*)(std::chrono::year_month_day date);
+
+// The short date of the toolkit's current locale (the one the date picker shows, "%x"),
+// always with a four-digit year: a schedule runs up to 100 years, so "27" could be two
+// years. In the C locale 03/01/2027. Empty for a date that is not ok().
+std::string LocaleDateText(std::chrono::year_month_day date);
+
+// "February 2057": the English month name (the window's language) and the year. Empty for
+// a date that is not ok().
+std::string MonthYearText(std::chrono::year_month_day date);
+
+// The calendar date of a toolkit date (its day in local time); not ok() when the toolkit
+// date is not valid.
+std::chrono::year_month_day FromWxDate(const wxDateTime& date);
+
+// The toolkit date (midnight, local time) of a calendar date; wxInvalidDateTime when the
+// date is not ok().
+wxDateTime ToWxDate(std::chrono::year_month_day date);
+
+// The first day of the month after `today`'s month.
+std::chrono::year_month_day FirstOfNextMonth(std::chrono::year_month_day today);

@@ -1,0 +1,40 @@
+#include "scheduleprint.h"
+
+namespace {
+
+// The font size wxHtmlEasyPrinting prints with by default (its DEFAULT_PRINT_FONT_SIZE).
+constexpr int PrintFontSize = 12;
+
+} // namespace
+
+SchedulePrinting::SchedulePrinting(const wxString& name, wxWindow* parent, const wxString& header,
+                                   const wxString& footer)
+    : wxHtmlEasyPrinting(name, parent), header_(header), footer_(footer) {
+    SetStandardFonts(PrintFontSize);
+    SetHeader(header_);
+    SetFooter(footer_);
+}
+
+// What wxHtmlEasyPrinting::CreatePrintout sets up, on the printout that proposes all pages.
+wxHtmlPrintout* SchedulePrinting::CreatePrintout() {
+    auto* printout = new AllPagesPrintout(GetName());
+    printout->SetStandardFonts(PrintFontSize);
+    printout->SetHeader(header_);
+    printout->SetFooter(footer_);
+    printout->SetMargins(*GetPageSetupData());
+    return printout;
+}
+
+void AllPagesPrintout::OnPreparePrinting() {
+    wxHtmlPrintout::OnPreparePrinting();
+    paginated_ = true;
+}
+
+void AllPagesPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) {
+    wxHtmlPrintout::GetPageInfo(minPage, maxPage, selPageFrom, selPageTo);
+    if (!paginated_) {
+        // No range (0 to 0): the printer's dialog selects all pages.
+        *selPageFrom = 0;
+        *selPageTo = 0;
+    }
+}
