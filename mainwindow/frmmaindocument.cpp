@@ -24,19 +24,16 @@ std::string Utf8(const wxTextCtrl& field) {
     return field.GetValue().utf8_string();
 }
 
-// The schedule window's part of a document: the extras typed there and the costs.
+// The schedule window's part of a document: the extras, the first payment, the plan and the
+// costs typed there.
 void TakeScheduleEntries(const ScheduleFrame& schedule, LoanDocument& document) {
-    document.extraMonthly = Utf8(*schedule.TxtExtraMonthly);
-    document.oneOff = Utf8(*schedule.TxtOneOff);
-    document.oneOffMonth = Utf8(*schedule.TxtOneOffMonth);
+    schedule.GetPlanEntries(document);
     document.costs = schedule.GetCostEntries();
 }
 
 // Writes the part into the window without counting it as typed; the window recalculates.
 void PutScheduleEntries(ScheduleFrame& schedule, const LoanDocument& document) {
-    schedule.TxtExtraMonthly->ChangeValue(Text(document.extraMonthly));
-    schedule.TxtOneOff->ChangeValue(Text(document.oneOff));
-    schedule.TxtOneOffMonth->ChangeValue(Text(document.oneOffMonth));
+    schedule.SetPlanEntries(document);
     schedule.SetCostEntries(document.costs);
 }
 

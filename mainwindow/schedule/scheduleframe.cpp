@@ -312,10 +312,6 @@ void ScheduleFrame::SetPlanEntries(const LoanDocument& doc) {
     Recalculate();
 }
 
-void ScheduleFrame::SetOnChanged(std::function<void()> onChanged) {
-    onChanged_ = std::move(onChanged);
-}
-
 void ScheduleFrame::SetSavePathChooser(SavePathChooser chooser) {
     choosePath_ = std::move(chooser);
 }

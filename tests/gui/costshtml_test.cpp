@@ -4,6 +4,7 @@
 // Figures of whole loans come from tests/costs/apr_reference.py (exact fractions and
 // 60-digit decimals); the command is given with each.
 #include "costshtml.h"
+#include "datetext.h"
 #include "loandocument.h"
 #include "schedulehtml.h"
 
@@ -159,8 +160,11 @@ TEST(CostsHtml, CarriesTheSectionsTheSentencesAndEscapesThem) {
 
 TEST(ScheduleHtml, PutsTheSectionsGivenBetweenTheSummaryAndTheTables) {
     const Schedule schedule = BuildSchedule({10000000, 0.06, 193328, 60});
-    const std::string without = ScheduleHtml(schedule, "");
-    const std::string with = ScheduleHtml(schedule, "", "<h3>Costs</h3>\n");
+    LoanPlan plan;
+    plan.terms = schedule.terms;
+    const DateWriter noDate = [](std::chrono::year_month_day) { return std::string(); };
+    const std::string without = ScheduleHtml(schedule, plan, "", noDate, false);
+    const std::string with = ScheduleHtml(schedule, plan, "", noDate, false, "<h3>Costs</h3>\n");
     const size_t tables = without.find("<h3>Yearly schedule</h3>");
     ASSERT_NE(tables, std::string::npos);
     EXPECT_EQ(with, without.substr(0, tables) + "<h3>Costs</h3>\n" + without.substr(tables));

@@ -7,6 +7,7 @@
 // APR equation bisected in 60-digit decimals); the command is given with each case.
 #include "costshtml.h"
 #include "costspanel.h"
+#include "datetext.h"
 #include "scheduleframe.h"
 #include "schedulehtml.h"
 
@@ -122,7 +123,8 @@ TEST_F(CostsPageTest, WithoutCostsTheScheduleIsTodaysAndTheAprIsTheNoteRate) {
     EXPECT_TRUE(Problems().empty()) << Problems();
     EXPECT_TRUE(window_->LblBorrowed->GetLabel().empty());
     // The printed document is the one without costs.
-    EXPECT_EQ(window_->DocumentHtml(), wxString::FromUTF8(ScheduleHtml(schedule, "")));
+    EXPECT_EQ(window_->DocumentHtml(), wxString::FromUTF8(ScheduleHtml(
+                                          schedule, window_->GetPlan(), "", LocaleDateText, false)));
     EXPECT_EQ(changes_, 0);
 }
 
