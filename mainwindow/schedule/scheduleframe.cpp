@@ -184,11 +184,17 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     Pages->AddPage(Plan, "Plan");
     Costs = new CostsPanel(Pages);
     Pages->AddPage(Costs, "Costs");
+    // As tall as the extras and the costs need; the plan's lists scroll in what is left.
+    wxSize pageSize = extrasPage->GetBestSize();
+    pageSize.IncTo(Costs->GetBestSize());
+    pageSize.IncTo(wxSize(Plan->GetBestSize().x, FromDIP(240)));
+    Pages->SetMinSize(Pages->CalcSizeFromPage(pageSize));
     topSizer->Add(Pages, 1, wxALL | wxEXPAND, FromDIP(5));
     mainSizer->Add(topSizer, 0, wxEXPAND);
     // Each box is named by its own title (the toolkit would give a title to whatever
     // control follows the box); the pages by what they hold.
     SetAccessibleLabel(*summaryBox->GetStaticBox(), *summaryBox->GetStaticBox());
+    SetAccessibleUnlabelled(*Pages);
     SetAccessibleName(*Pages, "Extra payments, plan and costs");
 
     Chart = new ScheduleChart(this);

@@ -18,6 +18,8 @@ It walks both windows' accessible trees and fails on
   - a chart without a description of what it shows.
 It prints the figures: controls found and named, Tab stops, cells read.
 """
+import calendar
+import datetime
 import os
 import subprocess
 import sys
@@ -289,6 +291,16 @@ def expected_schedule(reference_dir):
 # ---- the schedule window ----------------------------------------------------------------
 
 
+# The window's default first payment is the first day of next month; the 60th payment
+# falls 59 months later.
+_today = datetime.date.today()
+_first = datetime.date(_today.year + (_today.month == 12), _today.month % 12 + 1, 1)
+FIRST_YEAR = _first.year
+_last_month = _first.month - 1 + 59
+PAYOFF_MONTH = "%s %d" % (calendar.month_name[_last_month % 12 + 1],
+                          _first.year + _last_month // 12)
+
+
 def find_role(frame, role):
     return next((obj for obj in walk(frame) if obj.getRole() == role), None)
 
@@ -393,7 +405,8 @@ def main():
     interest = [row[3] for row in yearly]
     total = monthly[-1][5]
     expected_description = (
-        "Balance falls from 100000.00 to 0.00 over 5 years. Interest paid each year: "
+        "Balance falls from 100000.00 to 0.00 over 5 years, paid off in %s. Interest paid "
+        "each year from %d: " % (PAYOFF_MONTH, FIRST_YEAR)
         + ", ".join(interest) + "; " + total + " in all.")
     description = chart.description if chart is not None else None
     if chart is None:
@@ -403,7 +416,8 @@ def main():
                                                             expected_description))
 
     cells = 0
-    table = find_role(schedule, pyatspi.ROLE_TABLE)
+    table = next((obj for obj in walk(schedule) if obj.getRole() == pyatspi.ROLE_TABLE
+                  and (obj.name or "").startswith("Schedule by")), None)
     if table is None:
         fail("the schedule window has no table")
     else:

@@ -7,6 +7,7 @@
 // APR equation bisected in 60-digit decimals); the command is given with each case.
 #include "costshtml.h"
 #include "costspanel.h"
+#include "planpanel.h"
 #include "datetext.h"
 #include "scheduleframe.h"
 #include "schedulehtml.h"
@@ -171,8 +172,10 @@ TEST_P(CostsPageTyping, ChangesTheCostsSummaryAndThePrint) {
     EXPECT_EQ(Shown("Association dues"), "50.00");
     EXPECT_EQ(Shown("Mortgage insurance"), c.mortgageInsurance);
     EXPECT_EQ(Shown("Total a month"), c.totalAMonth);
-    EXPECT_EQ(Shown("Cancel on request"), c.cancelOnRequest);
-    EXPECT_EQ(Shown("Ends by itself"), c.endsByItself);
+    // The payment's date (from the first payment, by default next month's first day)
+    // follows its number.
+    EXPECT_TRUE(Shown("Cancel on request").StartsWith(c.cancelOnRequest)) << Shown("Cancel on request");
+    EXPECT_TRUE(Shown("Ends by itself").StartsWith(c.endsByItself)) << Shown("Ends by itself");
     EXPECT_EQ(Shown("Paid in all"), c.paidInAll);
     EXPECT_TRUE(Problems().empty()) << Problems();
 
@@ -354,11 +357,13 @@ TEST_F(CostsPageTest, SettingTheCostsShowsThemWithoutCallingTheHook) {
 TEST_F(CostsPageTest, PagesAndFieldsAreNamedAndInTabOrder) {
     wxNotebook* pages = window_->Pages;
     ASSERT_NE(pages, nullptr);
-    ASSERT_EQ(pages->GetPageCount(), 2u);
+    ASSERT_EQ(pages->GetPageCount(), 3u);
     EXPECT_EQ(pages->GetPageText(0), "Extra payments");
-    EXPECT_EQ(pages->GetPageText(1), "Costs");
+    EXPECT_EQ(pages->GetPageText(1), "Plan");
+    EXPECT_EQ(pages->GetPageText(2), "Costs");
     EXPECT_TRUE(pages->GetPage(0)->IsDescendant(window_->TxtExtraMonthly));
-    EXPECT_EQ(pages->GetPage(1), window_->Costs);
+    EXPECT_EQ(pages->GetPage(1), static_cast<wxWindow*>(window_->Plan));
+    EXPECT_EQ(pages->GetPage(2), window_->Costs);
 
     // The fields in the order of the Tab key (the order of creation), each right after the
     // label that names it for screen readers.
