@@ -2,8 +2,8 @@
 #include "centsformat.h"
 
 #include <algorithm>
-#include <chrono>
 #include <charconv>
+#include <chrono>
 
 namespace {
 

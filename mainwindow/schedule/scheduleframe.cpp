@@ -325,8 +325,8 @@ void ScheduleFrame::SetSavePathChooser(SavePathChooser chooser) {
 wxString ScheduleFrame::DocumentHtml() const {
     const std::string costs =
         AnyCostEntered(Costs->GetEntries()) ? CostsHtml(costs_, schedule_) : std::string();
-    return wxString::FromUTF8(ScheduleHtml(schedule_, plan_, savingText_, LocaleDateText,
-                                           RbCalendar->GetValue(), costs));
+    return wxString::FromUTF8(
+        ScheduleHtml(schedule_, plan_, savingText_, LocaleDateText, RbCalendar->GetValue(), costs));
 }
 
 void ScheduleFrame::CopySelectedRows() {

@@ -279,13 +279,24 @@ def expected_schedule(reference_dir):
     r = rate / 12
     payment = round_half_away(principal * r / (1 - (1 + r) ** -months))
     rows = reference_schedule.schedule(principal, "0.06", payment, months)
-    monthly = [[str(row[0])] + [cents_text(v) for v in row[1:]] for row in rows]
+    # Dated from the window's default first payment, as the C locale writes a short date.
+    dates = [payment_date(i).strftime("%m/%d/%Y") for i in range(len(rows))]
+    monthly = [[str(row[0]), dates[i]] + [cents_text(v) for v in row[1:]]
+               for i, row in enumerate(rows)]
     yearly = []
     for year, start in enumerate(range(0, len(rows), 12), 1):
         part = rows[start:start + 12]
         sums = [sum(row[i] for row in part) for i in (1, 2, 3, 4)]
-        yearly.append([str(year)] + [cents_text(v) for v in sums + [part[-1][5], part[-1][6]]])
+        last = dates[min(start + 12, len(rows)) - 1]
+        yearly.append([str(year), last] +
+                      [cents_text(v) for v in sums + [part[-1][5], part[-1][6]]])
     return monthly, yearly
+
+
+def payment_date(index):
+    """The date of payment index + 1: the first payment's day (the 1st) in later months."""
+    month = _first.month - 1 + index
+    return datetime.date(_first.year + month // 12, month % 12 + 1, 1)
 
 
 # ---- the schedule window ----------------------------------------------------------------
@@ -315,9 +326,10 @@ def read_table(table, expected, title0, label):
     if t.nRows != len(expected):
         fail("%s: the table has %d rows, the schedule %d" % (label, t.nRows, len(expected)))
     titles = ["Payment", "Principal", "Interest", "Extra", "Total Interest", "Balance"]
+    title0 = [title0, "Date" if title0 == "Month" else "Last payment"]
     headers = [t.getColumnHeader(c).name if t.getColumnHeader(c) else None
                for c in range(t.nColumns)]
-    if headers != [title0] + titles:
+    if headers != title0 + titles:
         fail("%s: column headers %s" % (label, headers))
     cells = 0
     for row in (0, len(expected) - 1):
@@ -347,7 +359,7 @@ def check_copy(table, schedule_id, monthly):
     t.addRowSelection(0)
     t.addRowSelection(2)
     key("ctrl+c", window=schedule_id)
-    header = "Month\tPayment\tPrincipal\tInterest\tExtra\tTotal Interest\tBalance\n"
+    header = "Month\tDate\tPayment\tPrincipal\tInterest\tExtra\tTotal Interest\tBalance\n"
     expected = header + "".join("\t".join(monthly[i]) + "\n" for i in (0, 2))
     got = wait_for("the copied rows on the clipboard",
                    lambda: (lambda text: text if text == expected else None)(clipboard_text()),
@@ -395,15 +407,15 @@ def main():
     step("Tab through the schedule window")
     schedule_stops = check_tab_order(
         tracker, schedule_id, "schedule window",
-        ["Extra each month", "One-off extra payment", "in month", CHART_NAME, "Monthly rows",
-         "Schedule by month", "Export CSV...", "Print...", "Print Preview...",
-         "Pin for Comparison", "Close"],
+        ["First payment", "Extra payments", "Extra each month", "One-off extra payment",
+         "in month", CHART_NAME, "Monthly rows", "Schedule by month", "Export CSV...",
+         "Print...", "Print Preview...", "Pin for Comparison", "Close"],
         schedule_controls)
 
     step("the chart and the table")
     chart = find_role(schedule, pyatspi.ROLE_CHART)
-    interest = [row[3] for row in yearly]
-    total = monthly[-1][5]
+    interest = [row[4] for row in yearly]
+    total = monthly[-1][6]
     expected_description = (
         "Balance falls from 100000.00 to 0.00 over 5 years, paid off in %s. Interest paid "
         "each year from %d: " % (PAYOFF_MONTH, FIRST_YEAR)

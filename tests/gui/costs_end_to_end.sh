@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end, by keyboard only: starts the built program on the X display of the test run,
 # opens the Amortization Schedule window with Ctrl+T, turns to its Costs page with
-# Ctrl+PageDown, tabs to "Fees added to the loan" and types 3000, then exports the
+# Ctrl+PageDown (twice: past the Plan page), tabs to "Fees added to the loan" and types 3000, then exports the
 # schedule (Ctrl+S, through the real save dialog) and checks that it is the schedule of
 # the amount borrowed. Closes the schedule window with Escape and the program as a window
 # manager does; the program must exit with status 0.
@@ -37,8 +37,10 @@ schedule=$("$xwindow" find "Amortization Schedule" 10000) ||
   fail "Ctrl+T opened no Amortization Schedule window"
 focus "$schedule"
 sleep 0.3
-# From the first extra payment field: the Costs page, its first field (Points), then two
-# Tabs to the third.
+# From the first extra payment field: past the Plan page to the Costs page, its first field
+# (Points), then two Tabs to the third.
+xdotool key --clearmodifiers ctrl+Next
+sleep 0.3
 xdotool key --clearmodifiers ctrl+Next
 sleep 0.3
 xdotool key --clearmodifiers Tab Tab
@@ -58,10 +60,11 @@ wait_until 10 window_gone "Export Schedule as CSV" || fail "the save dialog stay
 
 lines=$(wc -l <"$target")
 [ "$lines" -eq 61 ] || fail "the CSV has $lines lines, expected 61"
-first=$(sed -n 2p "$target" | tr -d '\r')
+# The amounts, without the Date column (the payments' dates follow today's date).
+first=$(sed -n 2p "$target" | tr -d '\r' | cut -d, -f1,3-)
 [ "$first" = "1,1991.28,1476.28,515.00,0.00,515.00,101523.72" ] ||
   fail "the first month is not that of 103000 borrowed: $first"
-last=$(tail -n 1 "$target" | tr -d '\r')
+last=$(tail -n 1 "$target" | tr -d '\r' | cut -d, -f1,3-)
 [ "$last" = "60,1991.14,1981.23,9.91,0.00,16476.66,0.00" ] ||
   fail "the last month is not that of 103000 borrowed: $last"
 

@@ -7,8 +7,8 @@
 // APR equation bisected in 60-digit decimals); the command is given with each case.
 #include "costshtml.h"
 #include "costspanel.h"
-#include "planpanel.h"
 #include "datetext.h"
+#include "planpanel.h"
 #include "scheduleframe.h"
 #include "schedulehtml.h"
 
@@ -124,8 +124,8 @@ TEST_F(CostsPageTest, WithoutCostsTheScheduleIsTodaysAndTheAprIsTheNoteRate) {
     EXPECT_TRUE(Problems().empty()) << Problems();
     EXPECT_TRUE(window_->LblBorrowed->GetLabel().empty());
     // The printed document is the one without costs.
-    EXPECT_EQ(window_->DocumentHtml(), wxString::FromUTF8(ScheduleHtml(
-                                          schedule, window_->GetPlan(), "", LocaleDateText, false)));
+    EXPECT_EQ(window_->DocumentHtml(), wxString::FromUTF8(ScheduleHtml(schedule, window_->GetPlan(),
+                                                                       "", LocaleDateText, false)));
     EXPECT_EQ(changes_, 0);
 }
 
@@ -174,7 +174,8 @@ TEST_P(CostsPageTyping, ChangesTheCostsSummaryAndThePrint) {
     EXPECT_EQ(Shown("Total a month"), c.totalAMonth);
     // The payment's date (from the first payment, by default next month's first day)
     // follows its number.
-    EXPECT_TRUE(Shown("Cancel on request").StartsWith(c.cancelOnRequest)) << Shown("Cancel on request");
+    EXPECT_TRUE(Shown("Cancel on request").StartsWith(c.cancelOnRequest))
+        << Shown("Cancel on request");
     EXPECT_TRUE(Shown("Ends by itself").StartsWith(c.endsByItself)) << Shown("Ends by itself");
     EXPECT_EQ(Shown("Paid in all"), c.paidInAll);
     EXPECT_TRUE(Problems().empty()) << Problems();

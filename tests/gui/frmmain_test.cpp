@@ -206,8 +206,8 @@ TEST_F(FrmMainTest, HasItsMenusStatusBarFontsIconAndNames) {
         const char* title;
         std::vector<const char*> items; // nullptr marks the separator
     };
-    // Today's items keep their order; the group of loan files and the comparison follows them. An accelerator
-    // ends its item's label ("\tCtrl+T").
+    // Today's items keep their order; the group of loan files and the comparison follows them. An
+    // accelerator ends its item's label ("\tCtrl+T").
     const MenuShape shapes[] = {
         {"File",
          {"Calculate...", "Amortization Schedule...\tCtrl+T", nullptr, "&Open Loan...\tCtrl+O",
