@@ -78,12 +78,9 @@ constexpr std::chrono::year_month_day EarliestFirstPayment{
 constexpr std::chrono::year_month_day LatestFirstPayment{
     std::chrono::year{2200}, std::chrono::December, std::chrono::day{31}};
 
-// A document's first payment when the picker offers it, else the default.
-std::chrono::year_month_day PickableFirstPayment(std::optional<std::chrono::year_month_day> date) {
-    if (date && date->ok() && *date >= EarliestFirstPayment && *date <= LatestFirstPayment) {
-        return *date;
-    }
-    return DefaultFirstPayment();
+// Whether the picker offers the date.
+bool Pickable(std::chrono::year_month_day date) {
+    return date.ok() && date >= EarliestFirstPayment && date <= LatestFirstPayment;
 }
 
 // The part of a date picker that takes the keyboard: the text field of the generic picker
@@ -312,7 +309,13 @@ void ScheduleFrame::SetPlanEntries(const LoanDocument& doc) {
     TxtExtraMonthly->ChangeValue(wxString::FromUTF8(doc.extraMonthly));
     TxtOneOff->ChangeValue(wxString::FromUTF8(doc.oneOff));
     TxtOneOffMonth->ChangeValue(wxString::FromUTF8(doc.oneOffMonth));
-    DateFirstPayment->SetValue(ToWxDate(PickableFirstPayment(doc.firstPayment)));
+    // A date the picker does not offer gives the default, and the note says so.
+    const bool pickable = doc.firstPayment && Pickable(*doc.firstPayment);
+    DateFirstPayment->SetValue(ToWxDate(pickable ? *doc.firstPayment : DefaultFirstPayment()));
+    firstPaymentNote_ = doc.firstPayment && !pickable
+                            ? "The first payment date is not a day from 1900 to 2200: the "
+                              "first day of next month is used."
+                            : "";
     Plan->SetEntries(doc.prepayments, doc.rateChanges, doc.effect);
     settingEntries_ = false;
     Recalculate();
@@ -362,6 +365,9 @@ void ScheduleFrame::Recalculate() {
     PlanReading reading = PlanFromDocument(doc, terms, DefaultFirstPayment());
     plan_ = std::move(reading.plan);
     std::vector<std::string> notes = std::move(reading.problems);
+    if (!firstPaymentNote_.empty()) {
+        notes.insert(notes.begin(), firstPaymentNote_);
+    }
 
     PlanSchedule planned = BuildPlanSchedule(plan_);
     LoanPlan plainPlan = plan_;
@@ -432,6 +438,7 @@ void ScheduleFrame::OnExtrasChanged(wxCommandEvent&) {
 }
 
 void ScheduleFrame::OnFirstPaymentChanged(wxDateEvent&) {
+    firstPaymentNote_.clear();
     OnEdited();
 }
 

@@ -51,7 +51,8 @@ public:
     // The plan's part of a loan file, as typed: the quick extras, the first payment date,
     // the prepayments, what a prepayment does and the rate changes. Setting them changes
     // the window's fields and recalculates without calling the change hook; a document
-    // without a first payment date gives the window's default (the first of next month).
+    // without a first payment date gives the window's default (the first of next month),
+    // as does one dated outside 1900 to 2200 (with a note).
     void GetPlanEntries(LoanDocument& doc) const;
     void SetPlanEntries(const LoanDocument& doc);
 
@@ -130,7 +131,8 @@ private:
     Schedule plain_;
     Schedule schedule_;
     CostSummary costs_;
-    std::string savingText_; // what the extras do, unwrapped (LblSaving shows it wrapped)
+    std::string savingText_;       // what the extras do, unwrapped (LblSaving shows it wrapped)
+    std::string firstPaymentNote_; // a loan file's first payment the picker does not offer
     std::function<void()> onChanged_;
     std::function<void()> onPin_;
     bool settingEntries_ = false; // SetPlanEntries is filling the fields: no hook

@@ -367,11 +367,20 @@ TEST_F(ScheduleWindowTest, PlanEntriesGoInAndOutAsTypedAndOnlyTheUserCallsTheHoo
     ChooseRows(window->RbYearly);
     EXPECT_EQ(changes, 2);
 
-    // A document without a date gives the default: the first of next month.
+    // A document without a date gives the default, the first of next month; so does one
+    // the picker does not offer, and the note says so.
+    const year_month_day nextMonth = FirstOfNextMonth(FromWxDate(wxDateTime::Today()));
     doc.firstPayment.reset();
     window->SetPlanEntries(doc);
     window->GetPlanEntries(back);
-    EXPECT_EQ(back.firstPayment, FirstOfNextMonth(FromWxDate(wxDateTime::Today())));
+    EXPECT_EQ(back.firstPayment, nextMonth);
+    EXPECT_FALSE(window->LblExtrasNote->GetLabel().Contains("first payment date"));
+    doc.firstPayment = 1850y / January / 1;
+    window->SetPlanEntries(doc);
+    window->GetPlanEntries(back);
+    EXPECT_EQ(back.firstPayment, nextMonth);
+    EXPECT_TRUE(Unwrapped(window->LblExtrasNote).Contains("The first payment date is not a day"))
+        << window->LblExtrasNote->GetLabel();
 }
 
 } // namespace
