@@ -55,8 +55,6 @@ std::chrono::year_month_day FirstOfNextMonth() {
     return month / 1;
 }
 
-} // namespace
-
 // The table's rows with the best values in bold (the words "(best)" say the same to those
 // who do not see it).
 class MarkedStore : public wxDataViewListStore {
@@ -72,6 +70,8 @@ public:
         return false;
     }
 };
+
+} // namespace
 
 CompareFrame::CompareFrame(wxWindow* parent, LoanSupplier currentLoan)
     : wxFrame(parent, wxID_ANY, WindowTitle, wxDefaultPosition, wxDefaultSize,
