@@ -2,8 +2,11 @@
 // typed in both windows saved and opened in another window, every part of a file kept, the
 // title, Save Loan without a file, and saves that fail.
 #include "costspanel.h"
+#include "datetext.h"
 #include "frmmain.h"
 #include "loanfile.h"
+#include "planpanel.h"
+#include "planwhenfields.h"
 #include "schedulecsv.h"
 #include "scheduleframe.h"
 
@@ -12,9 +15,15 @@
 #include <gtest/gtest.h>
 
 #include <wx/choice.h>
+#include <wx/datectrl.h>
+#include <wx/dateevt.h>
 #include <wx/html/htmlwin.h>
 #include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <functional>
@@ -42,12 +51,50 @@ struct TypedCost {
     const char* text;
 };
 
+// The schedule window's plan, set up as the person sets it up: the First payment picker,
+// the Plan page's fields and buttons.
+void PickFirstPayment(ScheduleFrame& window, int year, unsigned month) {
+    const wxDateTime date = ToWxDate(std::chrono::year_month_day{
+        std::chrono::year(year), std::chrono::month(month), std::chrono::day(1)});
+    window.DateFirstPayment->SetValue(date);
+    wxDateEvent event(window.DateFirstPayment, date, wxEVT_DATE_CHANGED);
+    window.DateFirstPayment->HandleWindowEvent(event);
+}
+
+void AddPrepayment(ScheduleFrame& window, const char* amount, int payment,
+                   PrepaymentRepeat repeat) {
+    PlanPanel& plan = *window.Plan;
+    plan.TxtAmount->SetValue(amount);
+    Choose(plan.PrepaymentFrom->Kind, 0);
+    plan.PrepaymentFrom->Payment->SetValue(payment);
+    Choose(plan.ChoiceRepeat, static_cast<int>(repeat));
+    Click(plan.BtnAddPrepayment);
+}
+
+void AddRateChange(ScheduleFrame& window, int payment, const char* rate) {
+    PlanPanel& plan = *window.Plan;
+    Choose(plan.RateChangeFrom->Kind, 0);
+    plan.RateChangeFrom->Payment->SetValue(payment);
+    plan.TxtRate->SetValue(rate);
+    Click(plan.BtnAddRateChange);
+}
+
+void ChooseLowerPayment(ScheduleFrame& window) {
+    wxRadioButton* button = window.Plan->RbLowerPayment;
+    button->SetValue(true);
+    wxCommandEvent event(wxEVT_RADIOBUTTON, button->GetId());
+    event.SetInt(1);
+    event.SetEventObject(button);
+    button->HandleWindowEvent(event);
+}
+
 struct RoundTripCase {
     const char* name;
     int loanCase;
     std::vector<Typed> fields;
     std::vector<TypedExtra> extras;
     std::vector<TypedCost> costs;
+    std::function<void(ScheduleFrame&)> plan; // nothing: the plan as the window opens
     bool closeScheduleBeforeSaving; // the window's part then comes from what the frame kept
 };
 
@@ -74,6 +121,9 @@ TEST_P(LoanFileRoundTripTest, OpensInAnotherWindowAsItWasSaved) {
     for (const TypedCost& typed : c.costs) {
         (schedule->Costs->*typed.field)->SetValue(typed.text);
     }
+    if (c.plan) {
+        c.plan(*schedule);
+    }
     const std::vector<wxTextCtrl* ScheduleFrame::*> extraFields = {
         &ScheduleFrame::TxtExtraMonthly, &ScheduleFrame::TxtOneOff, &ScheduleFrame::TxtOneOffMonth};
     std::vector<wxString> extras;
@@ -91,6 +141,10 @@ TEST_P(LoanFileRoundTripTest, OpensInAnotherWindowAsItWasSaved) {
     const LoanDocument saved = frame_->GetDocument();
     EXPECT_EQ(saved.loanCase, c.loanCase);
     EXPECT_EQ(saved.costs, costs);
+    if (c.plan) {
+        // The plan set up in the window is in the document.
+        EXPECT_FALSE(saved.prepayments.empty() && saved.rateChanges.empty());
+    }
     const fs::path path = SaveAs(*frame_, "loan.ostrel-loan");
     ASSERT_EQ(DocumentIn(path), saved);
 
@@ -109,6 +163,8 @@ TEST_P(LoanFileRoundTripTest, OpensInAnotherWindowAsItWasSaved) {
 
     ScheduleFrame* reopened = OpenSchedule(*other);
     ASSERT_NE(reopened, nullptr);
+    // Read back from the schedule window's own fields now.
+    EXPECT_EQ(other->GetDocument(), saved);
     for (size_t i = 0; i < extraFields.size(); ++i) {
         EXPECT_EQ((reopened->*extraFields[i])->GetValue(), extras[i]);
     }
@@ -125,7 +181,7 @@ TEST_P(LoanFileRoundTripTest, OpensInAnotherWindowAsItWasSaved) {
 INSTANTIATE_TEST_SUITE_P(
     Loans, LoanFileRoundTripTest,
     testing::Values(
-        RoundTripCase{"FirstTexts", 0, {}, {}, {}, false},
+        RoundTripCase{"FirstTexts", 0, {}, {}, {}, {}, false},
         RoundTripCase{"PaymentWithExtrasAndCosts",
                       0,
                       {{&FrmMain::TxtLoanAmount, "250,000"},
@@ -139,18 +195,28 @@ INSTANTIATE_TEST_SUITE_P(
                        {&CostsPanel::TxtFeesFinanced, "1,200"},
                        {&CostsPanel::TxtHomePrice, "312,500"},
                        {&CostsPanel::TxtPropertyTax, "3,600"}},
+                      [](ScheduleFrame& window) {
+                          PickFirstPayment(window, 2027, 3);
+                          AddPrepayment(window, "5,000", 12, PrepaymentRepeat::EveryYear);
+                          AddRateChange(window, 61, "7.25");
+                      },
                       false},
         RoundTripCase{"PrincipalKeptWhileTheScheduleWindowIsClosed",
                       1,
                       {{&FrmMain::TxtPayment, "1,500.50"}, {&FrmMain::TxtMonths, "61"}},
                       {{&ScheduleFrame::TxtExtraMonthly, "50"}},
                       {{&CostsPanel::TxtInsurance, "1,200"}, {&CostsPanel::TxtDues, "75"}},
+                      [](ScheduleFrame& window) {
+                          AddPrepayment(window, "10,000", 24, PrepaymentRepeat::Once);
+                          ChooseLowerPayment(window);
+                      },
                       true},
         RoundTripCase{
             "PeriodsWithTextAfterTheNumbers",
             2,
             {{&FrmMain::TxtPayment, "2,500 a month"}, {&FrmMain::TxtRate, "5.25 %"}},
             {{&ScheduleFrame::TxtOneOff, "10000"}, {&ScheduleFrame::TxtOneOffMonth, "24"}},
+            {},
             {},
             false},
         RoundTripCase{"Rate",
@@ -160,6 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{&CostsPanel::TxtMortgageInsurance, "0.5"},
                        {&CostsPanel::TxtHomePrice, "110000"},
                        {&CostsPanel::TxtDownPayment, "10000"}},
+                      [](ScheduleFrame& window) { AddRateChange(window, 13, "5.5"); },
                       true}),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
@@ -205,6 +272,8 @@ TEST_F(LoanFileWindowTest, TitleNamesTheFileAndMarksChanges) {
         [&] { ChooseCase(3); },
         [&] { OpenSchedule(*frame_)->TxtExtraMonthly->SetValue("25"); },
         [&] { frame_->ScheduleWindow->Costs->TxtDues->SetValue("40"); },
+        [&] { PickFirstPayment(*frame_->ScheduleWindow, 2030, 1); },
+        [&] { AddRateChange(*frame_->ScheduleWindow, 7, "8"); },
     };
     for (size_t i = 0; i < edits.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "edit " << i);
