@@ -2,6 +2,7 @@
 
 #include "loancheck.h"
 #include "loanwords.h"
+#include "words.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,15 +15,8 @@ namespace {
 using nlohmann::ordered_json;
 using namespace loanwords;
 
-std::string DateText(std::chrono::year_month_day date) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return text;
-}
-
 ordered_json DateValue(const std::optional<std::chrono::year_month_day>& date) {
-    return date ? ordered_json(DateText(*date)) : ordered_json(nullptr);
+    return date ? ordered_json(words::IsoDateText(*date)) : ordered_json(nullptr);
 }
 
 ordered_json WhenValue(const WhenEntry& when) {

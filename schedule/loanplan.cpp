@@ -109,3 +109,18 @@ PlanSchedule BuildPlanSchedule(const LoanPlan& plan) {
     }
     return result;
 }
+
+std::string RepeatText(PrepaymentRepeat repeat, int everyMonths) {
+    switch (repeat) {
+    case PrepaymentRepeat::Once:
+        return "once";
+    case PrepaymentRepeat::EveryMonth:
+        return "every month";
+    case PrepaymentRepeat::EveryYear:
+        return "every year";
+    case PrepaymentRepeat::EveryNMonths:
+        return everyMonths == 1 ? "every month"
+                                : "every " + std::to_string(everyMonths) + " months";
+    }
+    return "repeated in an unknown way";
+}

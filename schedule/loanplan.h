@@ -59,6 +59,10 @@ enum class PrepaymentRepeat {
     EveryNMonths, // at the start and every everyMonths-th payment after it
 };
 
+// A repetition in words: "once", "every month", "every year", "every 3 months" (every 1
+// month is "every month"); "repeated in an unknown way" for a value outside the enum.
+std::string RepeatText(PrepaymentRepeat repeat, int everyMonths);
+
 struct Prepayment {
     Cents amount = 0; // extra principal wanted each time (0 or less: none)
     PlanWhen start;

@@ -2,10 +2,10 @@
 #include "interestrule.h"
 
 #include "loan.h"
+#include "words.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 using namespace std::chrono;
 
@@ -13,67 +13,25 @@ namespace {
 
 // ---- Texts of the notes -------------------------------------------------------------------
 
-// ISO 8601, also for a date that is not ok() (as it was given: 2030-02-30).
-std::string DateText(year_month_day date) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return text;
-}
-
-// A finite annual rate as the percent typed: 0.065 gives "6.5", 0.07 gives "7".
-std::string PercentText(double fraction) {
-    const Decimal decimal = ShortestDecimal(fraction);
-    const std::string digits(decimal.text, static_cast<std::size_t>(decimal.length));
-    const int exponent = decimal.exponent + 2;   // of the percent
-    const int point = decimal.length + exponent; // digits before the decimal point
-    std::string text = decimal.negative && decimal.digits != 0 ? "-" : "";
-    if (point > 21 || point < -6) {
-        text += digits.substr(0, 1);
-        if (digits.size() > 1) {
-            text += "." + digits.substr(1);
-        }
-        return text + "e" + std::to_string(point - 1);
-    }
-    if (exponent >= 0) {
-        return text + digits + std::string(static_cast<std::size_t>(exponent), '0');
-    }
-    if (point > 0) {
-        const auto whole = static_cast<std::size_t>(point);
-        return text + digits.substr(0, whole) + "." + digits.substr(whole);
-    }
-    return text + "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
-}
-
 std::string WhenText(const PlanWhen& when) {
-    return when.date ? DateText(*when.date) : "payment " + std::to_string(when.payment);
-}
-
-std::string RepeatText(const Prepayment& prepayment) {
-    switch (prepayment.repeat) {
-    case PrepaymentRepeat::Once:
-        return "";
-    case PrepaymentRepeat::EveryMonth:
-        return " every month";
-    case PrepaymentRepeat::EveryYear:
-        return " every year";
-    case PrepaymentRepeat::EveryNMonths:
-        return prepayment.everyMonths == 1
-                   ? " every month"
-                   : " every " + std::to_string(prepayment.everyMonths) + " months";
-    }
-    return "";
+    return when.date ? words::IsoDateText(*when.date) : "payment " + std::to_string(when.payment);
 }
 
 // "The prepayment of 200.00 every month from payment 3"
 std::string PrepaymentText(const Prepayment& prepayment) {
-    return "The prepayment of " + CentsText(prepayment.amount) + RepeatText(prepayment) + " from " +
+    // A repetition the schedule does not know is said after the entry (see below).
+    const bool repeats = prepayment.repeat == PrepaymentRepeat::EveryMonth ||
+                         prepayment.repeat == PrepaymentRepeat::EveryYear ||
+                         prepayment.repeat == PrepaymentRepeat::EveryNMonths;
+    const std::string repeat =
+        repeats ? " " + RepeatText(prepayment.repeat, prepayment.everyMonths) : std::string();
+    return "The prepayment of " + words::MoneyText(prepayment.amount) + repeat + " from " +
            WhenText(prepayment.start);
 }
 
 // "The rate change to 6.5 % from payment 61"
 std::string RateChangeText(const RateChange& change) {
-    return "The rate change to " + PercentText(change.annualRate) + " % from " +
+    return "The rate change to " + words::PercentText(change.annualRate) + " from " +
            WhenText(change.from);
 }
 
@@ -81,7 +39,7 @@ std::string RateChangeText(const RateChange& change) {
 std::string LastPaymentText(const std::vector<ScheduleRow>& rows) {
     const ScheduleRow& last = rows.back();
     return "the last payment (" + std::to_string(rows.size()) +
-           (last.date.ok() ? ", on " + DateText(last.date) : "") + ")";
+           (last.date.ok() ? ", on " + words::IsoDateText(last.date) : "") + ")";
 }
 
 // "Only the first 1000 prepayments are used: 2 more are not made."
@@ -124,7 +82,7 @@ bool EndPayment(const PlanWhen& when, year_month_day firstPayment, std::int64_t&
         return true;
     }
     if (!when.date->ok()) {
-        why = "ends on " + DateText(*when.date) + ", which is not a calendar date";
+        why = "ends on " + words::IsoDateText(*when.date) + ", which is not a calendar date";
         return false;
     }
     if (!firstPayment.ok()) {

@@ -1,5 +1,7 @@
 #include "chartdescription.h"
 
+#include "words.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -24,10 +26,6 @@ std::optional<double> LastFinite(const std::vector<double>& values) {
 
 // ", paid off in February 2032": the month of payment `months` when payment 1 has a date.
 std::string PayoffMonthText(const ChartData& data, long months) {
-    static const char* const Names[12] = {
-        "January", "February", "March",     "April",   "May",      "June",
-        "July",    "August",   "September", "October", "November", "December",
-    };
     // Beyond the years a year_month holds no month is named.
     if (!data.firstPayment.ok() || months < 1 || months > 12L * 65536) {
         return {};
@@ -37,8 +35,7 @@ std::string PayoffMonthText(const ChartData& data, long months) {
     if (!last.ok()) {
         return {};
     }
-    return std::string(", paid off in ") + Names[static_cast<unsigned>(last.month()) - 1] + " " +
-           std::to_string(static_cast<int>(last.year()));
+    return ", paid off in " + words::MonthYearText(last);
 }
 
 // "Balance falls from 100000.00 to 0.00 over 5 years, paid off in February 2032; with the

@@ -3,6 +3,7 @@
 #include "apr.h"
 #include "chartdescription.h"
 #include "schedulehtml.h"
+#include "words.h"
 
 #include <algorithm>
 #include <charconv>
@@ -28,24 +29,14 @@ Cell AmountCell(Cents amount) {
     // Amounts of a listed schedule are at most about 2.4e17 cents in sum, so comparing
     // them as doubles can merge two that differ by a few cents only beyond 2^53 cents
     // (90 billion): none a schedule lists.
-    return {GroupedAmountText(amount), static_cast<double>(amount)};
-}
-
-std::string IsoDate(const year_month_day& date) {
-    if (!date.ok()) {
-        return NoValue;
-    }
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return buffer;
+    return {words::MoneyText(amount), static_cast<double>(amount)};
 }
 
 Cell DateCell(const year_month_day& date) {
     if (!date.ok()) {
         return {};
     }
-    return {IsoDate(date), static_cast<double>(sys_days(date).time_since_epoch().count())};
+    return {LocaleDateText(date), static_cast<double>(sys_days(date).time_since_epoch().count())};
 }
 
 // The APR as stated, compared as stated: two loans whose rates state the same tie.
@@ -78,7 +69,7 @@ std::vector<RowSpec> RowSpecs() {
          [](const LoanOutcome& loan) { return AmountCell(loan.amountBorrowed); }},
         {"Interest rate", Best::None,
          [](const LoanOutcome& loan) {
-             return Cell{RatePercentText(loan.annualRate), {}};
+             return Cell{words::PercentText(loan.annualRate), {}};
          }},
         {"Monthly payment", Best::Lowest,
          [](const LoanOutcome& loan) { return AmountCell(loan.payment); }},
@@ -131,31 +122,12 @@ std::string Joined(const std::vector<std::string>& sentences) {
     return text;
 }
 
-const char* const MonthNames[] = {"January",   "February", "March",    "April",
-                                  "May",       "June",     "July",     "August",
-                                  "September", "October",  "November", "December"};
-
-// "August 2026"; the ISO form's NoValue for a date that is not one.
+// "August 2026"; NoValue for a date that is not one.
 std::string MonthText(const year_month_day& date) {
-    if (!date.ok()) {
-        return NoValue;
-    }
-    return std::string(MonthNames[static_cast<unsigned>(date.month()) - 1]) + " " +
-           std::to_string(static_cast<int>(date.year()));
+    return date.ok() ? words::MonthYearText(date.year() / date.month()) : std::string(NoValue);
 }
 
 } // namespace
-
-std::string GroupedAmountText(Cents amount) {
-    const std::string plain = CentsText(amount); // "-1234567.89"
-    const std::size_t digitsStart = plain[0] == '-' ? 1 : 0;
-    const std::size_t point = plain.find('.');
-    std::string whole = plain.substr(digitsStart, point - digitsStart);
-    for (std::size_t i = whole.size(); i > 3; i -= 3) {
-        whole.insert(i - 3, ",");
-    }
-    return plain.substr(0, digitsStart) + whole + plain.substr(point);
-}
 
 std::vector<ComparisonRow> ComparisonRows(const std::vector<LoanOutcome>& loans) {
     std::vector<ComparisonRow> rows;
@@ -213,8 +185,8 @@ std::string BalancesDescription(const std::vector<std::string>& names,
             text += "no schedule.";
             continue;
         }
-        text += "from " + GroupedAmountText(loan.balance.front()) + " in " +
-                MonthText(loan.firstPayment) + " to " + GroupedAmountText(loan.balance.back()) +
+        text += "from " + words::MoneyText(loan.balance.front()) + " in " +
+                MonthText(loan.firstPayment) + " to " + words::MoneyText(loan.balance.back()) +
                 " in " + MonthText(loan.payoff) + ", " +
                 Plural(loan.months, "payment", "payments") + ".";
     }

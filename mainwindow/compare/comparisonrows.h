@@ -38,9 +38,6 @@ std::vector<ComparisonRow> ComparisonRows(const std::vector<LoanOutcome>& loans)
 // "1,798.65 (best)". Empty for an index out of range.
 std::string MarkedValue(const ComparisonRow& row, std::size_t loan);
 
-// 179865 -> "1,798.65", -5 -> "-0.05".
-std::string GroupedAmountText(Cents amount);
-
 // The chart of the balances in words: "Balance of 2 loans over time. 30 years: from
 // 300,000.00 in August 2026 to 0.00 in July 2056, 360 payments. 15 years: ...". A loan
 // without a schedule: "Loan 2: no schedule.". names and loans go in pairs (extra ones of

@@ -3,6 +3,7 @@
 #include "apr.h"
 #include "loandocument.h"
 #include "schedulehtml.h"
+#include "words.h"
 
 #include <cmath>
 #include <cstdio>
@@ -20,13 +21,6 @@ bool Blank(const std::string& text) {
 std::string PercentText(double rate, int decimals) {
     const std::optional<std::string> text = AprText(rate, decimals);
     return text ? *text + " %" : None;
-}
-
-std::string DateText(const std::chrono::year_month_day& date) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return buffer;
 }
 
 std::string Escaped(const std::string& text) {
@@ -75,7 +69,7 @@ std::string PaymentMonthText(const Schedule& schedule, int payment) {
         const std::chrono::year_month_day& date =
             schedule.rows[static_cast<std::size_t>(payment) - 1].date;
         if (date.ok()) {
-            text += ", " + DateText(date);
+            text += ", " + LocaleDateText(date);
         }
     }
     return text;
@@ -89,29 +83,29 @@ std::vector<CostSection> CostSections(const CostSummary& summary, const Schedule
     };
     std::string paidInAll = None;
     if (insurance.charged) {
-        paidInAll = CentsText(insurance.total) + " (" +
+        paidInAll = words::MoneyText(insurance.total) + " (" +
                     std::to_string(insurance.paymentsWithPremium) +
                     (insurance.paymentsWithPremium == 1 ? " payment)" : " payments)");
     }
     return {
         {"The loan",
          {
-             {"Amount borrowed", CentsText(summary.amountBorrowed)},
-             {"Amount financed", CentsText(summary.amountFinanced)},
-             {"Finance charge", CentsText(summary.financeCharge)},
-             {"Cash at closing", CentsText(summary.paidAtClosing)},
+             {"Amount borrowed", words::MoneyText(summary.amountBorrowed)},
+             {"Amount financed", words::MoneyText(summary.amountFinanced)},
+             {"Finance charge", words::MoneyText(summary.financeCharge)},
+             {"Cash at closing", words::MoneyText(summary.paidAtClosing)},
              {"APR (US, Regulation Z)", PercentText(summary.aprUs, AprDecimals), true},
              {"Effective rate (EU)", PercentText(summary.aprEu, AprDecimals), true},
              {"Loan-to-value", PercentText(summary.loanToValue, 2)},
          }},
         {"Each month",
          {
-             {"Principal and interest", CentsText(monthly.principalAndInterest)},
-             {"Property tax", CentsText(monthly.propertyTax)},
-             {"Home insurance", CentsText(monthly.insurance)},
-             {"Association dues", CentsText(monthly.dues)},
-             {"Mortgage insurance", CentsText(monthly.mortgageInsurance)},
-             {"Total a month", CentsText(monthly.total)},
+             {"Principal and interest", words::MoneyText(monthly.principalAndInterest)},
+             {"Property tax", words::MoneyText(monthly.propertyTax)},
+             {"Home insurance", words::MoneyText(monthly.insurance)},
+             {"Association dues", words::MoneyText(monthly.dues)},
+             {"Mortgage insurance", words::MoneyText(monthly.mortgageInsurance)},
+             {"Total a month", words::MoneyText(monthly.total)},
          }},
         {"Mortgage insurance",
          {
@@ -126,7 +120,7 @@ std::string BorrowedText(const CostSummary& summary) {
     if (summary.feesFinanced <= 0 || summary.amountBorrowed <= 0) {
         return {};
     }
-    return "The loan amount includes " + CentsText(summary.feesFinanced) +
+    return "The loan amount includes " + words::MoneyText(summary.feesFinanced) +
            " of fees added to the loan; the payment repays it all at the same rate over the "
            "same months.";
 }

@@ -15,18 +15,6 @@ std::string LocaleDateText(year_month_day date) {
     return day.Format(format).utf8_string();
 }
 
-std::string MonthYearText(year_month_day date) {
-    static const char* const Names[12] = {
-        "January", "February", "March",     "April",   "May",      "June",
-        "July",    "August",   "September", "October", "November", "December",
-    };
-    if (!date.ok()) {
-        return {};
-    }
-    return std::string(Names[static_cast<unsigned>(date.month()) - 1]) + ' ' +
-           std::to_string(static_cast<int>(date.year()));
-}
-
 year_month_day FromWxDate(const wxDateTime& date) {
     if (!date.IsValid()) {
         return {};

@@ -1,6 +1,7 @@
-// Dates as the schedule window writes and reads them: the short date of the locale the
-// program runs in (the table, the copied rows, the printed document), the month and year
-// of a payoff, and the toolkit's dates of the date picker. No window code (wx base only).
+// Dates as the windows write and read them: the short date of the locale the program runs
+// in (the table, the copied rows, the printed document, the comparison), and the toolkit's
+// dates of the date picker. No window code (wx base only). The other words for dates (ISO,
+// the month and year) are in words.h.
 #pragma once
 
 #include <chrono>
@@ -15,10 +16,6 @@ using DateWriter = std::string (*)(std::chrono::year_month_day date);
 // always with a four-digit year: a schedule runs up to 100 years, so "27" could be two
 // years. In the C locale 03/01/2027. Empty for a date that is not ok().
 std::string LocaleDateText(std::chrono::year_month_day date);
-
-// "February 2057": the English month name (the window's language) and the year. Empty for
-// a date that is not ok().
-std::string MonthYearText(std::chrono::year_month_day date);
 
 // The calendar date of a toolkit date (its day in local time); not ok() when the toolkit
 // date is not valid.

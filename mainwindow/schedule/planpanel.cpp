@@ -36,19 +36,10 @@ int RepeatIndex(PrepaymentRepeat repeat) {
     return index >= 0 && index < RepeatCount ? index : 0;
 }
 
+// The repetition in words, as a list's cell begins: "Every 3 months".
 wxString RepeatText(const PrepaymentEntry& entry) {
-    switch (entry.repeat) {
-    case PrepaymentRepeat::Once:
-        return "Once";
-    case PrepaymentRepeat::EveryMonth:
-        return "Every month";
-    case PrepaymentRepeat::EveryYear:
-        return "Every year";
-    case PrepaymentRepeat::EveryNMonths:
-        return entry.everyMonths == 1 ? wxString("Every month")
-                                      : wxString::Format("Every %d months", entry.everyMonths);
-    }
-    return "Not known";
+    wxString text = wxString::FromUTF8(::RepeatText(entry.repeat, entry.everyMonths));
+    return text.Left(1).Upper() + text.Mid(1);
 }
 
 // The rate as typed, with its percent sign.

@@ -1,6 +1,7 @@
 #include "plantext.h"
 
 #include "schedulehtml.h"
+#include "words.h"
 
 namespace {
 
@@ -18,25 +19,10 @@ std::string AtText(const PlanWhen& when, DateWriter date) {
     return (when.date ? "on " : "at ") + WhenText(when, date);
 }
 
-std::string RepeatText(const Prepayment& prepayment) {
-    switch (prepayment.repeat) {
-    case PrepaymentRepeat::Once:
-        return "once";
-    case PrepaymentRepeat::EveryMonth:
-        return "every month";
-    case PrepaymentRepeat::EveryYear:
-        return "every year";
-    case PrepaymentRepeat::EveryNMonths:
-        return prepayment.everyMonths == 1
-                   ? "every month"
-                   : "every " + std::to_string(prepayment.everyMonths) + " months";
-    }
-    return "repeated in an unknown way";
-}
-
-// "10000.00 once at payment 12", "200.00 every month from payment 1 to 12/01/2030".
+// "10,000.00 once at payment 12", "200.00 every month from payment 1 to 12/01/2030".
 std::string PrepaymentText(const Prepayment& prepayment, DateWriter date) {
-    std::string text = CentsText(prepayment.amount) + ' ' + RepeatText(prepayment);
+    std::string text = words::MoneyText(prepayment.amount) + ' ' +
+                       RepeatText(prepayment.repeat, prepayment.everyMonths);
     if (prepayment.repeat == PrepaymentRepeat::Once) {
         return text + ' ' + AtText(prepayment.start, date);
     }
@@ -58,7 +44,7 @@ std::vector<PlanLine> PlanLines(const LoanPlan& plan, DateWriter date) {
         lines.push_back({"Prepayment", PrepaymentText(prepayment, date)});
     }
     for (const RateChange& change : plan.rateChanges) {
-        lines.push_back({"Rate change", RatePercentText(change.annualRate) + " from " +
+        lines.push_back({"Rate change", words::PercentText(change.annualRate) + " from " +
                                             WhenText(change.from, date)});
     }
     if (!plan.prepayments.empty()) {

@@ -15,6 +15,6 @@ struct PlanLine {
 
 // The plan's lines in this order: the first payment date (when the plan has one), the
 // prepayments and the rate changes in the plan's order, then what a prepayment does (when
-// there is any prepayment). Amounts as CentsText, rates as RatePercentText, dates as `date`
+// there is any prepayment). Amounts as MoneyText, rates as PercentText (words.h), dates as `date`
 // writes them; an entry the schedule does not make is listed as entered (its note says why).
 std::vector<PlanLine> PlanLines(const LoanPlan& plan, DateWriter date);

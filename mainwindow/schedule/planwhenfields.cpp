@@ -1,15 +1,14 @@
 #include "planwhenfields.h"
 
 #include "accessible.h"
+#include "datetext.h"
+#include "words.h"
 
 #include <wx/choice.h>
 #include <wx/datectrl.h>
 #include <wx/datetime.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
-#include <wx/uilocale.h>
-
-#include <cstdio>
 
 using namespace std::chrono;
 
@@ -52,24 +51,14 @@ std::optional<wxDateTime> PickerDate(year_month_day date) {
                       yearNumber);
 }
 
-wxString DateText(const wxDateTime& date) {
-    wxString format = wxUILocale::GetCurrent().GetInfo(wxLOCALE_SHORT_DATE_FMT);
-    format.Replace("%y", "%Y");
-    return date.Format(format);
-}
-
 wxString WhenText(const WhenEntry& when) {
     if (!when.date) {
         return wxString::Format("Payment %d", when.payment);
     }
-    if (const std::optional<wxDateTime> date = PickerDate(*when.date)) {
-        return DateText(*date);
+    if (PickerDate(*when.date)) {
+        return wxString::FromUTF8(LocaleDateText(*when.date));
     }
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(when.date->year()),
-                  static_cast<unsigned>(when.date->month()),
-                  static_cast<unsigned>(when.date->day()));
-    return text;
+    return wxString::FromUTF8(words::IsoDateText(*when.date));
 }
 
 PlanWhenFields::PlanWhenFields(wxWindow* parent, const wxString& name) {

@@ -50,12 +50,8 @@ private:
     wxBoxSizer* sizer_ = nullptr;
 };
 
-// A date as the date picker shows it: the short date of the program's locale, with a
-// four-digit year (12/15/2027; 15.12.2027 in German).
-wxString DateText(const wxDateTime& date);
-
-// A moment as the plan panel's lists show it: "Payment 13", or the date as DateText gives
-// it (ISO 8601 when it is no calendar date: 2030-02-30).
+// A moment as the plan panel's lists show it: "Payment 13", or the date as LocaleDateText
+// gives it (ISO 8601 when the picker cannot hold it: 2030-02-30, 2250-03-01).
 wxString WhenText(const WhenEntry& when);
 
 // Conversions between the picker's dates and calendar dates; nothing for a date that

@@ -1,6 +1,7 @@
 #include "schedulehtml.h"
 
 #include "plantext.h"
+#include "words.h"
 
 #include <charconv>
 #include <cmath>
@@ -58,17 +59,17 @@ std::string ScheduleCellText(const ScheduleRow& row, int column, DateWriter date
     case ScheduleDateColumn:
         return row.date.ok() ? date(row.date) : std::string();
     case 2:
-        return CentsText(row.payment);
+        return words::MoneyText(row.payment);
     case 3:
-        return CentsText(row.principal);
+        return words::MoneyText(row.principal);
     case 4:
-        return CentsText(row.interest);
+        return words::MoneyText(row.interest);
     case 5:
-        return CentsText(row.extra);
+        return words::MoneyText(row.extra);
     case 6:
-        return CentsText(row.totalInterest);
+        return words::MoneyText(row.totalInterest);
     case 7:
-        return CentsText(row.balance);
+        return words::MoneyText(row.balance);
     default:
         return {};
     }
@@ -78,40 +79,20 @@ std::string PayoffText(int months) {
     return Plural(months / 12, "year", "years") + ' ' + Plural(months % 12, "month", "months");
 }
 
-std::string RatePercentText(double annualRate) {
-    const double percent = annualRate * 100.0;
-    char buffer[64];
-    // to_chars writes the C locale's form whatever the process's locale is. Fixed notation
-    // for every rate a loan can have; the general form keeps absurd ones short.
-    const bool fixed = std::fabs(percent) < 1e15;
-    const std::to_chars_result result =
-        fixed ? std::to_chars(buffer, buffer + sizeof buffer, percent, std::chars_format::fixed, 4)
-              : std::to_chars(buffer, buffer + sizeof buffer, percent);
-    std::string text(buffer, result.ptr);
-    if (fixed) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') {
-            text.pop_back();
-        }
-        if (text == "-0") {
-            text = "0";
-        }
-    }
-    return text + " %";
-}
-
 std::vector<SummaryLine> ScheduleSummaryLines(const Schedule& schedule) {
     const int payments = static_cast<int>(schedule.rows.size());
     return {
-        {"Loan amount", CentsText(schedule.terms.principal)},
-        {"Annual interest rate", RatePercentText(schedule.terms.annualRate)},
-        {"Monthly payment", CentsText(schedule.terms.payment)},
+        {"Loan amount", words::MoneyText(schedule.terms.principal)},
+        {"Annual interest rate", words::PercentText(schedule.terms.annualRate)},
+        {"Monthly payment", words::MoneyText(schedule.terms.payment)},
         {"Number of payments", std::to_string(payments)},
         {"Paid off after", PayoffText(payments)},
-        {"Paid off in",
-         schedule.rows.empty() ? std::string() : MonthYearText(schedule.rows.back().date)},
-        {"Total paid", CentsText(schedule.totalPaid)},
-        {"Total interest", CentsText(schedule.totalInterest)},
+        {"Paid off in", schedule.rows.empty()
+                            ? std::string()
+                            : words::MonthYearText(schedule.rows.back().date.year() /
+                                                   schedule.rows.back().date.month())},
+        {"Total paid", words::MoneyText(schedule.totalPaid)},
+        {"Total interest", words::MoneyText(schedule.totalInterest)},
     };
 }
 
@@ -143,8 +124,8 @@ std::string PaymentReachedText(const Schedule& withExtras, const Schedule& plain
         return {};
     }
     return std::string("Extras ") + (reached < without ? "lower" : "raise") + " the payment to " +
-           CentsText(reached) + " from payment " + std::to_string(month) + " (" +
-           CentsText(without) + " without them)";
+           words::MoneyText(reached) + " from payment " + std::to_string(month) + " (" +
+           words::MoneyText(without) + " without them)";
 }
 
 } // namespace
@@ -167,16 +148,16 @@ std::string ExtrasSavingText(const Schedule& withExtras, const Schedule& plain,
         const std::string saved = months == 0 ? "" : monthsText + " and ";
         if (interest < 0) {
             return reached + (months == 0 ? "" : ", save " + monthsText) + " but cost " +
-                   CentsText(-interest) + " more in interest.";
+                   words::MoneyText(-interest) + " more in interest.";
         }
-        return reached + " and save " + saved + CentsText(interest) + " in interest.";
+        return reached + " and save " + saved + words::MoneyText(interest) + " in interest.";
     }
     const std::string saved = "Extras save " + monthsText;
     if (interest < 0) {
         // At a negative rate the lender pays interest: repaying sooner forgoes some of it.
-        return saved + " but cost " + CentsText(-interest) + " more in interest.";
+        return saved + " but cost " + words::MoneyText(-interest) + " more in interest.";
     }
-    return saved + " and " + CentsText(interest) + " in interest.";
+    return saved + " and " + words::MoneyText(interest) + " in interest.";
 }
 
 std::string ScheduleRowsText(const std::vector<ScheduleRow>& rows, const std::vector<long>& indices,

@@ -25,10 +25,6 @@ std::string ScheduleCellText(const ScheduleRow& row, int column, DateWriter date
 // A term in whole years and months: "5 years 0 months", "1 year 1 month".
 std::string PayoffText(int months);
 
-// An annual rate (a fraction) in percent with at most four decimals: 0.0575 gives
-// "5.75 %".
-std::string RatePercentText(double annualRate);
-
 struct SummaryLine {
     std::string label;
     std::string value;

@@ -1,5 +1,9 @@
 #include "scheduleprint.h"
 
+#include "datetext.h"
+
+#include <wx/datetime.h>
+
 namespace {
 
 // The font size wxHtmlEasyPrinting prints with by default (its DEFAULT_PRINT_FONT_SIZE).
@@ -7,9 +11,16 @@ constexpr int PrintFontSize = 12;
 
 } // namespace
 
+wxString WithPrintDate(wxString html, std::chrono::year_month_day today) {
+    html.Replace("@DATE@", wxString::FromUTF8(LocaleDateText(today)));
+    return html;
+}
+
 SchedulePrinting::SchedulePrinting(const wxString& name, wxWindow* parent, const wxString& header,
                                    const wxString& footer)
-    : wxHtmlEasyPrinting(name, parent), header_(header), footer_(footer) {
+    : wxHtmlEasyPrinting(name, parent),
+      header_(WithPrintDate(header, FromWxDate(wxDateTime::Today()))),
+      footer_(WithPrintDate(footer, FromWxDate(wxDateTime::Today()))) {
     SetStandardFonts(PrintFontSize);
     SetHeader(header_);
     SetFooter(footer_);

@@ -9,10 +9,17 @@
 
 #include <wx/html/htmprint.h>
 
+#include <chrono>
+
+// html with each @DATE@ replaced by today's date as the windows write it (the locale's short
+// date with a four-digit year): the toolkit's own @DATE@ has the locale's two-digit year.
+wxString WithPrintDate(wxString html, std::chrono::year_month_day today);
+
 class SchedulePrinting : public wxHtmlEasyPrinting {
 public:
     // name: the print job's and the preview's title. header and footer: HTML on every page
-    // (with wxHtmlPrintout's @PAGENUM@, @PAGESCNT@, @DATE@).
+    // (with wxHtmlPrintout's @PAGENUM@ and @PAGESCNT@, and @DATE@ as WithPrintDate writes
+    // it).
     SchedulePrinting(const wxString& name, wxWindow* parent, const wxString& header,
                      const wxString& footer);
 

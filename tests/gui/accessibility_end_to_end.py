@@ -267,8 +267,10 @@ def round_half_away(x):
 
 
 def cents_text(c):
+    """As the windows write amounts: commas between groups of three digits (Python's own
+    grouping of the format mini-language)."""
     sign = "-" if c < 0 else ""
-    return "%s%d.%02d" % (sign, abs(c) // 100, abs(c) % 100)
+    return "%s%s.%02d" % (sign, "{:,}".format(abs(c) // 100), abs(c) % 100)
 
 
 def expected_schedule(reference_dir):

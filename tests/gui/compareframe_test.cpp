@@ -136,7 +136,7 @@ TEST_F(CompareFrameTest, FifteenOrThirtyYearsSideBySideWithTheBestMarked) {
         {"Amount borrowed", "300,000.00", "300,000.00"},
         {"Monthly payment", "1,798.65 (best)", "2,531.57"},
         {"Term", "30 years (360 payments)", "15 years (180 payments) (best)"},
-        {"Payoff date", "2056-07-01", "2041-07-01 (best)"},
+        {"Payoff date", "07/01/2056", "07/01/2041 (best)"},
         {"Total paid", "647,515.44", "455,682.79 (best)"},
         {"Total interest", "347,515.44", "155,682.79 (best)"},
         {"Interest saved by extras", "0.00", "0.00"},

@@ -66,7 +66,7 @@ TEST(ComparisonRows, FifteenOrThirtyYearsAndThreeHundredExtra) {
             {"Term",
              {"30 years (360 payments)", "15 years (180 payments)", "21 years (252 payments)"},
              {n, y, n}},
-            {"Payoff date", {"2056-07-01", "2041-07-01", "2047-07-01"}, {n, y, n}},
+            {"Payoff date", {"07/01/2056", "07/01/2041", "07/01/2047"}, {n, y, n}},
             {"Total paid", {"647,515.44", "455,682.79", "527,814.41"}, {n, y, n}},
             {"Total interest", {"347,515.44", "155,682.79", "227,814.41"}, {n, y, n}},
             // 347,515.44 - 227,814.41
@@ -121,24 +121,6 @@ TEST(ComparisonRows, RowWithoutAnyValueIsLeftOut) {
         labels);
     EXPECT_TRUE(ComparisonRows({}).empty());
 }
-
-struct AmountText {
-    Cents amount;
-    const char* text;
-};
-
-class GroupedAmounts : public ::testing::TestWithParam<AmountText> {};
-
-TEST_P(GroupedAmounts, HaveCommasBetweenGroupsOfThree) {
-    EXPECT_EQ(GetParam().text, GroupedAmountText(GetParam().amount));
-}
-
-INSTANTIATE_TEST_SUITE_P(Amounts, GroupedAmounts,
-                         ::testing::Values(AmountText{0, "0.00"}, AmountText{5, "0.05"},
-                                           AmountText{-5, "-0.05"}, AmountText{99999, "999.99"},
-                                           AmountText{100000, "1,000.00"},
-                                           AmountText{-123456789, "-1,234,567.89"},
-                                           AmountText{MaxAmountCents, "1,000,000,000,000.00"}));
 
 TEST(BalancesDescription, NamesEachLoanWithItsStartAndEnd) {
     std::vector<LoanOutcome> loans = FifteenOrThirtyYears();

@@ -42,7 +42,7 @@ TEST(PaymentMonthText, CountsFromClosingAndAddsTheDateOfADatedRow) {
     // Beyond the rows (no date to give) it still counts.
     EXPECT_EQ(PaymentMonthText(schedule, 361), "payment 361 (30 years 1 month)");
     schedule.rows[96].date = year{2034} / March / 1;
-    EXPECT_EQ(PaymentMonthText(schedule, 97), "payment 97 (8 years 1 month), 2034-03-01");
+    EXPECT_EQ(PaymentMonthText(schedule, 97), "payment 97 (8 years 1 month), 03/01/2034");
 }
 
 TEST(CostSections, OfALoanWithPointsFeesAndAHome) {
@@ -57,22 +57,22 @@ TEST(CostSections, OfALoanWithPointsFeesAndAHome) {
     EXPECT_EQ(sections[1].title, "Each month");
     EXPECT_EQ(sections[2].title, "Mortgage insurance");
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"Amount borrowed", "300000.00"},
-        {"Amount financed", "291000.00"},
-        {"Finance charge", "356515.44"},
-        {"Cash at closing", "84000.00"}, // 75,000 down, 6,000 of points, 3,000 of fees
+        {"Amount borrowed", "300,000.00"},
+        {"Amount financed", "291,000.00"},
+        {"Finance charge", "356,515.44"},
+        {"Cash at closing", "84,000.00"}, // 75,000 down, 6,000 of points, 3,000 of fees
         {"APR (US, Regulation Z)", "6.287 %"},
         {"Effective rate (EU)", "6.471 %"},
         {"Loan-to-value", "80.00 %"},
-        {"Principal and interest", "1798.65"},
+        {"Principal and interest", "1,798.65"},
         {"Property tax", "300.00"},
         {"Home insurance", "100.00"},
         {"Association dues", "50.00"},
         {"Mortgage insurance", "125.00"},
-        {"Total a month", "2373.65"},
+        {"Total a month", "2,373.65"},
         {"Cancel on request", "after closing"},
         {"Ends by itself", "after payment 24 (2 years 0 months)"},
-        {"Paid in all", "3000.00 (24 payments)"},
+        {"Paid in all", "3,000.00 (24 payments)"},
     };
     size_t count = 0;
     for (const CostSection& section : sections) {
@@ -99,7 +99,7 @@ TEST(CostSections, WhatDoesNotExistReadsNone) {
     EXPECT_EQ(ValueOf(plain, "Cancel on request"), "none");
     EXPECT_EQ(ValueOf(plain, "Ends by itself"), "none");
     EXPECT_EQ(ValueOf(plain, "Paid in all"), "none");
-    EXPECT_EQ(ValueOf(plain, "Total a month"), "1798.65");
+    EXPECT_EQ(ValueOf(plain, "Total a month"), "1,798.65");
 
     // Fees that take the whole loan leave no APR.
     const CostSummary none = SummarizeCosts({{0.0, 30000000, 0}, {}}, schedule);
@@ -114,7 +114,7 @@ TEST(BorrowedText, SaysWhatTheFeesAddedToTheLoanDo) {
     // apr_reference.py loan 30000000 0.06 360 --financed 300000: 1816.64 a month.
     const Schedule borrowed = BuildSchedule({30300000, 0.06, 181664, 360});
     EXPECT_EQ(BorrowedText(SummarizeCosts({{0.0, 0, 300000}, {}}, borrowed)),
-              "The loan amount includes 3000.00 of fees added to the loan; the payment repays "
+              "The loan amount includes 3,000.00 of fees added to the loan; the payment repays "
               "it all at the same rate over the same months.");
     const Schedule plain = BuildSchedule({30000000, 0.06, 179865, 360});
     EXPECT_EQ(BorrowedText(SummarizeCosts({{2.0, 300000, 0}, {}}, plain)), "");
@@ -146,7 +146,7 @@ TEST(CostsHtml, CarriesTheSectionsTheSentencesAndEscapesThem) {
     CostSummary summary = SummarizeCosts({{0.0, 0, 300000}, {}}, schedule);
     summary.problems.push_back({CostField::Points, "The points <b> & \"more\"."});
     const std::string html = CostsHtml(summary, schedule);
-    EXPECT_EQ(html.rfind("<h3>Costs of the loan</h3>\n<p>The loan amount includes 3000.00", 0), 0u)
+    EXPECT_EQ(html.rfind("<h3>Costs of the loan</h3>\n<p>The loan amount includes 3,000.00", 0), 0u)
         << html;
     for (const char* title :
          {"<h4>The loan</h4>", "<h4>Each month</h4>", "<h4>Mortgage insurance</h4>"}) {

@@ -115,11 +115,11 @@ TEST_F(CostsPageTest, WithoutCostsTheScheduleIsTodaysAndTheAprIsTheNoteRate) {
     EXPECT_EQ(schedule.totalPaid, 64751544);
     EXPECT_EQ(Shown("APR (US, Regulation Z)"), "6.000 %");
     EXPECT_EQ(Shown("Effective rate (EU)"), "6.168 %");
-    EXPECT_EQ(Shown("Amount borrowed"), "300000.00");
-    EXPECT_EQ(Shown("Amount financed"), "300000.00");
+    EXPECT_EQ(Shown("Amount borrowed"), "300,000.00");
+    EXPECT_EQ(Shown("Amount financed"), "300,000.00");
     EXPECT_EQ(Shown("Cash at closing"), "0.00");
     EXPECT_EQ(Shown("Loan-to-value"), "none");
-    EXPECT_EQ(Shown("Total a month"), "1798.65");
+    EXPECT_EQ(Shown("Total a month"), "1,798.65");
     EXPECT_EQ(Shown("Cancel on request"), "none");
     EXPECT_TRUE(Problems().empty()) << Problems();
     EXPECT_TRUE(window_->LblBorrowed->GetLabel().empty());
@@ -208,17 +208,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {"2", "3,000", "", "375,000", "75,000", "3,600", "1,200", "50", "0.5"},
                   30000000,
                   179865,
-                  "291000.00",
-                  "356515.44",
-                  "84000.00",
+                  "291,000.00",
+                  "356,515.44",
+                  "84,000.00",
                   "6.287 %",
                   "6.471 %",
                   "80.00 %",
                   "125.00",
-                  "2373.65",
+                  "2,373.65",
                   "after closing",
                   "after payment 24 (2 years 0 months)",
-                  "3000.00 (24 payments)"},
+                  "3,000.00 (24 payments)"},
         // apr_reference.py loan 30000000 0.06 360 --points 2 --closing 300000
         //   --financed 300000 --price 35000000 --pmi 0.5 --tax 360000 --insurance 120000
         //   --dues 5000
@@ -227,17 +227,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {"2", "3000", "3000", "350000", "50000", "3600", "1200", "50", "0.5"},
                   30300000,
                   181664,
-                  "291000.00",
-                  "362988.62",
-                  "59000.00",
+                  "291,000.00",
+                  "362,988.62",
+                  "59,000.00",
                   "6.381 %",
                   "6.571 %",
                   "86.57 %",
                   "126.25",
-                  "2392.89",
+                  "2,392.89",
                   "after payment 65 (5 years 5 months)",
                   "after payment 81 (6 years 9 months)",
-                  "10226.25 (81 payments)"}),
+                  "10,226.25 (81 payments)"}),
     [](const testing::TestParamInfo<CostsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CostsPageTest, FeesAddedToTheLoanMakeTheScheduleThatOfTheAmountBorrowed) {
@@ -251,14 +251,14 @@ TEST_F(CostsPageTest, FeesAddedToTheLoanMakeTheScheduleThatOfTheAmountBorrowed) 
     EXPECT_EQ(schedule.rows.size(), 360u);
     EXPECT_EQ(schedule.rows.back().balance, 0);
     EXPECT_EQ(window_->GetPlainSchedule().terms.principal, 30300000);
-    EXPECT_EQ(window_->SummaryValues.at(0)->GetLabel(), "303000.00"); // Loan amount
-    EXPECT_EQ(window_->SummaryValues.at(2)->GetLabel(), "1816.64");   // Monthly payment
-    EXPECT_EQ(Shown("Amount borrowed"), "303000.00");
-    EXPECT_EQ(Shown("Amount financed"), "300000.00");
+    EXPECT_EQ(window_->SummaryValues.at(0)->GetLabel(), "303,000.00"); // Loan amount
+    EXPECT_EQ(window_->SummaryValues.at(2)->GetLabel(), "1,816.64");   // Monthly payment
+    EXPECT_EQ(Shown("Amount borrowed"), "303,000.00");
+    EXPECT_EQ(Shown("Amount financed"), "300,000.00");
     EXPECT_EQ(Shown("APR (US, Regulation Z)"), "6.093 %");
     EXPECT_EQ(Shown("Effective rate (EU)"), "6.266 %");
     EXPECT_EQ(Unwrapped(window_->LblBorrowed),
-              "The loan amount includes 3000.00 of fees added to the loan; the payment repays "
+              "The loan amount includes 3,000.00 of fees added to the loan; the payment repays "
               "it all at the same rate over the same months.");
     EXPECT_TRUE(window_->DocumentHtml().Contains(Unwrapped(window_->LblBorrowed)));
 

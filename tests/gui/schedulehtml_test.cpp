@@ -45,10 +45,7 @@ TEST(DateTextTest, ShortDateOfTheCurrentLocaleWithFourDigitYears) {
     EXPECT_EQ(LocaleDateText(2027y / March / 1), "03/01/2027");
 }
 
-TEST(DateTextTest, MonthsYearsAndTheToolkitsDates) {
-    EXPECT_EQ(MonthYearText(2057y / February / 28), "February 2057");
-    EXPECT_EQ(MonthYearText(2031y / December / 1), "December 2031");
-    EXPECT_EQ(MonthYearText(year_month_day{}), "");
+TEST(DateTextTest, TheToolkitsDates) {
     // The default first payment: the first of the next month, across a year's end too.
     EXPECT_EQ(FirstOfNextMonth(2026y / May / 31), 2026y / June / 1);
     EXPECT_EQ(FirstOfNextMonth(2026y / December / 15), 2027y / January / 1);
@@ -76,32 +73,6 @@ TEST(PayoffTextTest, WritesWholeYearsAndMonths) {
     };
     for (const PayoffCase& c : cases) {
         EXPECT_EQ(PayoffText(c.months), c.text) << c.months;
-    }
-}
-
-struct RateCase {
-    double annualRate;
-    const char* text;
-};
-
-TEST(RatePercentTextTest, WritesAtMostFourDecimalsWithAPeriodInEveryLocale) {
-    const RateCase cases[] = {
-        {0.06, "6 %"},
-        {0.0575, "5.75 %"},
-        {0.123456, "12.3456 %"},
-        // 12.34567 rounds to four decimals.
-        {0.1234567, "12.3457 %"},
-        {0.0, "0 %"},
-        {-0.0, "0 %"},
-        {-0.01, "-1 %"},
-        {0.00001, "0.001 %"},
-        // Beyond any loan's rate the short form keeps the text bounded.
-        {1e20, "1e+22 %"},
-    };
-    const ScopedLocale german(CommaLocale);
-    ASSERT_TRUE(german.ok()) << "locale de_DE.UTF-8 is missing: run scripts/setup-deps.sh";
-    for (const RateCase& c : cases) {
-        EXPECT_EQ(RatePercentText(c.annualRate), c.text) << c.annualRate;
     }
 }
 

@@ -160,7 +160,7 @@ const PlanCase Plans[] = {
           {{At(350), 0.07}, {At(1000), 0.08}}),
      43,
      1133907,
-     {"The prepayment of 10000.00 from payment 400 comes after the last payment (43): not made.",
+     {"The prepayment of 10,000.00 from payment 400 comes after the last payment (43): not made.",
       "The prepayment of 500.00 from payment 300 comes after the last payment (43): not made.",
       "The rate change to 7 % from payment 350 comes after the last payment (43): not made.",
       "The rate change to 8 % from payment 1000 comes after the last payment (43): not made."}},
@@ -402,10 +402,11 @@ TEST(BuildPlanSchedule, SaysWhatEachEntryThatDoesNothingDidNot) {
          first,
          {"The rate change to 7 % from 2027-06-01 is replaced by a later change at the same "
           "payment."}},
+        // A rate four decimals of percent would write as 0 has four significant digits.
         {{},
          {{At(13), 1e-7}, {At(14), 12.5}},
          first,
-         {"The rate change to 0.00001 % from payment 13 comes after the last payment (12, on "
+         {"The rate change to 1e-05 % from payment 13 comes after the last payment (12, on "
           "2027-12-15): not made.",
           "The rate change to 1250 % from payment 14 comes after the last payment (12, on "
           "2027-12-15): not made."}},
