@@ -6,8 +6,10 @@
 
 namespace {
 
-// The font size wxHtmlEasyPrinting prints with by default (its DEFAULT_PRINT_FONT_SIZE).
-constexpr int PrintFontSize = 12;
+// Points: the schedule's eight columns of grouped amounts fit within 25 mm margins on A4 and
+// Letter. At the toolkit's default of 12 they are wider, and a printout wider than its page
+// asks whether to print it truncated (and, declined, counts no pages).
+constexpr int PrintFontSize = 10;
 
 } // namespace
 
