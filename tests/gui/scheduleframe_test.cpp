@@ -59,7 +59,7 @@ struct OpenCase {
     const char* payment;
     int months;
     const char* rate;  // as the summary shows it
-    const char* shown; // a value of the report that the pane shows
+    const char* shown; // a value of the report that the pane shows (the report's own form)
 };
 
 void PrintTo(const OpenCase& c, std::ostream* out) {
@@ -68,7 +68,8 @@ void PrintTo(const OpenCase& c, std::ostream* out) {
 
 class ScheduleOpenTest : public ScheduleWindowTest, public testing::WithParamInterface<OpenCase> {};
 
-// The first texts of the main window: 100000 loan, 2000 a month, 6 %, 60 months.
+// The first texts of the main window: 100000 loan, 2000 a month, 6 %, 60 months. The window
+// writes amounts grouped by thousands with two decimals (100000 reads 100,000.00).
 TEST_P(ScheduleOpenTest, OpensTheSolvedLoanOfTheSelectedCase) {
     const OpenCase& c = GetParam();
     ChooseCase(c.selection);
@@ -97,15 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ScheduleOpenTest,
     testing::Values(
         // 100000*0.005/(1-1.005^-60) = 1933.2802
-        OpenCase{"Payment", 0, "100000.00", "1933.28", 60, "6 %", "1933.28"},
+        OpenCase{"Payment", 0, "100,000.00", "1,933.28", 60, "6 %", "1933.28"},
         // 2000*(1-1.005^-60)/0.005 = 103451.1215
-        OpenCase{"Principal", 1, "103451.12", "2000.00", 60, "6 %", "103451.12"},
+        OpenCase{"Principal", 1, "103,451.12", "2,000.00", 60, "6 %", "103451.12"},
         // -ln(1-500/2000)/ln(1.005) = 57.68, so 58 months at
         // 100000*0.005/(1-1.005^-58) = 1990.4811
-        OpenCase{"Periods", 2, "100000.00", "1990.48", 58, "6 %", "1990.48"},
+        OpenCase{"Periods", 2, "100,000.00", "1,990.48", 58, "6 %", "1990.48"},
         // 2000*(1-(1+r)^-60)/r = 100000 at 12r = 7.4200958 % (bisection
         // at 50 digits in Python's decimal module)
-        OpenCase{"Rate", 3, "100000.00", "2000.00", 60, "7.4201 %", "7.420"}),
+        OpenCase{"Rate", 3, "100,000.00", "2,000.00", 60, "7.4201 %", "7.420"}),
     [](const testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
 
 struct NoScheduleCase {
@@ -294,23 +295,23 @@ TEST_P(ScheduleExtrasTest, ExtrasChangeSummaryTableAndChart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Extras, ScheduleExtrasTest,
-    testing::Values(ExtrasCase{"None", "", "", "1", 60, "15996.84", "", false},
+    testing::Values(ExtrasCase{"None", "", "", "1", 60, "15,996.84", "", false},
                     // 200 more each month: paid off in month 54 with 14233.15 of interest.
-                    ExtrasCase{"EveryMonth", "200", "", "1", 54, "14233.15",
-                               "Extras save 6 months and 1763.69 in interest.", false},
+                    ExtrasCase{"EveryMonth", "200", "", "1", 54, "14,233.15",
+                               "Extras save 6 months and 1,763.69 in interest.", false},
                     // 10000 once in month 12: 54 payments, 13466.20 of interest.
-                    ExtrasCase{"OneOff", "", "10,000", "12", 54, "13466.20",
-                               "Extras save 6 months and 2530.64 in interest.", false},
-                    ExtrasCase{"Negative", "-200", "", "1", 60, "15996.84", "", true},
-                    ExtrasCase{"NotANumber", "abc", "", "1", 60, "15996.84", "", true},
-                    ExtrasCase{"TextBeforeTheNumber", "about 200", "", "1", 60, "15996.84", "",
+                    ExtrasCase{"OneOff", "", "10,000", "12", 54, "13,466.20",
+                               "Extras save 6 months and 2,530.64 in interest.", false},
+                    ExtrasCase{"Negative", "-200", "", "1", 60, "15,996.84", "", true},
+                    ExtrasCase{"NotANumber", "abc", "", "1", 60, "15,996.84", "", true},
+                    ExtrasCase{"TextBeforeTheNumber", "about 200", "", "1", 60, "15,996.84", "",
                                true},
-                    ExtrasCase{"TooLarge", "1e999", "", "1", 60, "15996.84", "", true},
-                    ExtrasCase{"OneOffWithoutMonth", "", "10000", "0", 60, "15996.84", "", true},
-                    ExtrasCase{"OneOffAfterTheEnd", "", "10000", "61", 60, "15996.84", "", true},
+                    ExtrasCase{"TooLarge", "1e999", "", "1", 60, "15,996.84", "", true},
+                    ExtrasCase{"OneOffWithoutMonth", "", "10000", "0", 60, "15,996.84", "", true},
+                    ExtrasCase{"OneOffAfterTheEnd", "", "10000", "61", 60, "15,996.84", "", true},
                     // More than the loan at once: the first month takes the whole balance.
                     ExtrasCase{"OneOffAboveTheBalance", "", "1e9", "1", 1, "500.00",
-                               "Extras save 59 months and 15496.84 in interest.", false}),
+                               "Extras save 59 months and 15,496.84 in interest.", false}),
     [](const testing::TestParamInfo<ExtrasCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScheduleWindowTest, SwitchesBetweenMonthlyAndYearlyRows) {
@@ -327,10 +328,10 @@ TEST_F(ScheduleWindowTest, SwitchesBetweenMonthlyAndYearlyRows) {
     EXPECT_EQ(window->Table->GetColumn(0)->GetTitle(), "Year");
     // Year 1: interest 500.00 + 492.83 + ... = 5519.05, principal 17680.31; year 5 ends at 0.
     EXPECT_EQ(window->Table->CellText(0, 0), "1");
-    EXPECT_EQ(window->Table->CellText(0, 3), "17680.31");
-    EXPECT_EQ(window->Table->CellText(0, 4), "5519.05");
+    EXPECT_EQ(window->Table->CellText(0, 3), "17,680.31");
+    EXPECT_EQ(window->Table->CellText(0, 4), "5,519.05");
     EXPECT_EQ(window->Table->CellText(4, 0), "5");
-    EXPECT_EQ(window->Table->CellText(4, 6), "15996.84");
+    EXPECT_EQ(window->Table->CellText(4, 6), "15,996.84");
     EXPECT_EQ(window->Table->CellText(4, 7), "0.00");
 
     ChooseRows(window->RbMonthly);
@@ -398,8 +399,8 @@ TEST_F(ScheduleWindowTest, CtrlCCopiesTheSelectedRowsAsTabSeparatedText) {
     // Months 1 and 3: 500.00 and 485.63 of interest on 100000.00 and 97126.27.
     const wxString expected =
         "Month\tDate\tPayment\tPrincipal\tInterest\tExtra\tTotal Interest\tBalance\n"
-        "1\t01/31/2027\t1933.28\t1433.28\t500.00\t0.00\t500.00\t98566.72\n"
-        "3\t03/31/2027\t1933.28\t1447.65\t485.63\t0.00\t1478.46\t95678.62\n";
+        "1\t01/31/2027\t1,933.28\t1,433.28\t500.00\t0.00\t500.00\t98,566.72\n"
+        "3\t03/31/2027\t1,933.28\t1,447.65\t485.63\t0.00\t1,478.46\t95,678.62\n";
     EXPECT_EQ(window->Table->SelectedRowsText(), expected);
     ASSERT_TRUE(wxTheClipboard->Open());
     wxTextDataObject data;

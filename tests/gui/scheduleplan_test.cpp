@@ -128,10 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  PrepaymentEffect::ShortenTerm,
                  60,
-                 "15996.84",
+                 "15,996.84",
                  "February 2032",
                  "",
-                 {11, "02/01/2028", "1933.28", "0.00", "82319.69"},
+                 {11, "02/01/2028", "1,933.28", "0.00", "82,319.69"},
                  {}},
         // {"prepayments":[{"amount":100000,"start":10,"repeat":"year"}]}: 1000.00 each
         // December from 2027; the last one, in payment 58, is not needed.
@@ -140,10 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  PrepaymentEffect::ShortenTerm,
                  58,
-                 "15311.99",
+                 "15,311.99",
                  "December 2031",
                  "Extras save 2 months and 684.85 in interest.",
-                 {9, "12/01/2027", "1933.28", "1000.00", "84340.38"},
+                 {9, "12/01/2027", "1,933.28", "1,000.00", "84,340.38"},
                  {{10, Lump}, {22, Lump}, {34, Lump}, {46, Lump}}},
         // {"rates":[{"from":25,"rate":"0.075"}]}: from March 2029 the payment repays the
         // balance over the 36 months left at 7.5 %.
@@ -152,10 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{25, {}}, "7.5"}},
                  PrepaymentEffect::ShortenTerm,
                  60,
-                 "17562.25",
+                 "17,562.25",
                  "February 2032",
                  "",
-                 {24, "03/01/2029", "1976.77", "0.00", "61969.30"},
+                 {24, "03/01/2029", "1,976.77", "0.00", "61,969.30"},
                  {{25, Rate}}},
         // {"effect":"lower","prepayments":[{"amount":1000000,"start":"2028-01-15",
         // "repeat":"once"}],"rates":[{"from":"2029-03-01","rate":"0.075"}]}: the lump sum
@@ -166,11 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{1, 2029y / March / 1}, "7.5"}},
                  PrepaymentEffect::LowerPayment,
                  60,
-                 "16099.30",
+                 "16,099.30",
                  "February 2032",
-                 "Extras lower the payment to 1736.63 from payment 25 (1976.77 without them) "
-                 "and save 1462.95 in interest.",
-                 {12, "03/01/2028", "1698.43", "0.00", "70982.86"},
+                 "Extras lower the payment to 1,736.63 from payment 25 (1,976.77 without them) "
+                 "and save 1,462.95 in interest.",
+                 {12, "03/01/2028", "1,698.43", "0.00", "70,982.86"},
                  {{12, Lump}, {25, Rate}}}),
     [](const testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
 
@@ -191,7 +191,7 @@ TEST_F(ScheduleWindowTest, AddingAndRemovingEntriesInThePlanPanel) {
     window->SetOnChanged([&changes] { ++changes; });
     PlanPanel* plan = window->Plan;
     const wxString plainInterest = Summary(window, TotalInterest);
-    EXPECT_EQ(plainInterest, "15996.84");
+    EXPECT_EQ(plainInterest, "15,996.84");
 
     // 10000 once with payment 12, then 7.5 % from payment 25.
     plan->TxtAmount->SetValue("10000");
@@ -200,7 +200,7 @@ TEST_F(ScheduleWindowTest, AddingAndRemovingEntriesInThePlanPanel) {
     Choose(plan->ChoiceRepeat, static_cast<int>(PrepaymentRepeat::Once));
     Click(plan->BtnAddPrepayment);
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(window->Table->CellText(11, 5), "10000.00");
+    EXPECT_EQ(window->Table->CellText(11, 5), "10,000.00");
     EXPECT_TRUE(Unwrapped(window->LblSaving).StartsWith("Extras save "))
         << window->LblSaving->GetLabel();
     EXPECT_EQ(window->Chart->GetData().marks.size(), 1u);
@@ -217,10 +217,10 @@ TEST_F(ScheduleWindowTest, AddingAndRemovingEntriesInThePlanPanel) {
     SelectRow(plan->PrepaymentList, 0);
     Click(plan->BtnRemovePrepayment);
     EXPECT_EQ(changes, 3);
-    EXPECT_EQ(Summary(window, TotalInterest), "17562.25");
+    EXPECT_EQ(Summary(window, TotalInterest), "17,562.25");
     EXPECT_EQ(Unwrapped(window->LblSaving), "");
     EXPECT_EQ(window->Table->CellText(11, 5), "0.00");
-    EXPECT_EQ(window->Table->CellText(24, 2), "1976.77");
+    EXPECT_EQ(window->Table->CellText(24, 2), "1,976.77");
     ASSERT_EQ(window->Chart->GetData().marks.size(), 1u);
     EXPECT_EQ(window->Chart->GetData().marks[0].kind, ChartMarkKind::RateChange);
 
@@ -229,7 +229,7 @@ TEST_F(ScheduleWindowTest, AddingAndRemovingEntriesInThePlanPanel) {
     Click(plan->BtnRemoveRateChange);
     EXPECT_EQ(changes, 4);
     EXPECT_EQ(Summary(window, TotalInterest), plainInterest);
-    EXPECT_EQ(window->Table->CellText(24, 2), "1933.28");
+    EXPECT_EQ(window->Table->CellText(24, 2), "1,933.28");
     EXPECT_TRUE(window->Chart->GetData().marks.empty());
     EXPECT_TRUE(window->Chart->GetData().plainBalance.empty());
     EXPECT_TRUE(dialogs_.seen.empty());
@@ -250,10 +250,10 @@ TEST_F(ScheduleWindowTest, ChoosingTheRecastLowersThePayment) {
     plan->RbLowerPayment->HandleWindowEvent(event);
     // {"effect":"lower","prepayments":[{"amount":1000000,"start":12,"repeat":"once"}]}
     EXPECT_EQ(window->Table->RowCount(), 60u);
-    EXPECT_EQ(window->Table->CellText(12, 2), "1698.43");
+    EXPECT_EQ(window->Table->CellText(12, 2), "1,698.43");
     EXPECT_EQ(Unwrapped(window->LblSaving),
-              "Extras lower the payment to 1698.43 from payment 13 (1933.28 without them) and "
-              "save 1272.85 in interest.");
+              "Extras lower the payment to 1,698.43 from payment 13 (1,933.28 without them) and "
+              "save 1,272.85 in interest.");
     EXPECT_TRUE(window->DocumentHtml().Contains("<td>After a prepayment</td><td>the term stays and "
                                                 "the payment is recomputed (recast)</td>"));
 }
@@ -269,9 +269,11 @@ TEST_F(ScheduleWindowTest, CalendarYearRowsAddUpEachYearsPayments) {
     // 2032 (sums of the reference's months).
     ASSERT_EQ(window->Table->RowCount(), 6u);
     const char* const expected[][8] = {
-        {"2027", "12/01/2027", "19332.80", "14659.62", "4673.18", "0.00", "4673.18", "85340.38"},
-        {"2028", "12/01/2028", "23199.36", "18584.49", "4614.87", "0.00", "9288.05", "66755.89"},
-        {"2032", "02/01/2032", "3866.60", "3837.79", "28.81", "0.00", "15996.84", "0.00"},
+        {"2027", "12/01/2027", "19,332.80", "14,659.62", "4,673.18", "0.00", "4,673.18",
+         "85,340.38"},
+        {"2028", "12/01/2028", "23,199.36", "18,584.49", "4,614.87", "0.00", "9,288.05",
+         "66,755.89"},
+        {"2032", "02/01/2032", "3,866.60", "3,837.79", "28.81", "0.00", "15,996.84", "0.00"},
     };
     for (const unsigned row : {0u, 1u, 5u}) {
         const auto& cells = expected[row == 5 ? 2 : row];
