@@ -157,8 +157,8 @@ TEST(RecastSavingTest, NamesThePaymentReachedAndTheInterestSaved) {
     const Schedule recast = BuildPlanSchedule(plan).schedule;
     ASSERT_EQ(recast.rows.size(), 60u);
     EXPECT_EQ(ExtrasSavingText(recast, plain, PrepaymentEffect::LowerPayment),
-              "Extras lower the payment to 1698.43 from payment 13 (1933.28 without them) and "
-              "save 1272.85 in interest.");
+              "Extras lower the payment to 1,698.43 from payment 13 (1,933.28 without them) and "
+              "save 1,272.85 in interest.");
     // The same prepayment keeping the payment shortens the loan instead.
     plan.effect = PrepaymentEffect::ShortenTerm;
     const Schedule shorter = BuildPlanSchedule(plan).schedule;
@@ -236,8 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {}, PrepaymentEffect::LowerPayment),
             {{"First payment", "2027/03/01"},
              {"Prepayment", "200.00 every month from payment 1"},
-             {"Prepayment", "10000.00 once on 2030/06/15"},
-             {"Prepayment", "5000.00 every year from payment 12 to 2035/12/31"},
+             {"Prepayment", "10,000.00 once on 2030/06/15"},
+             {"Prepayment", "5,000.00 every year from payment 12 to 2035/12/31"},
              {"Prepayment", "300.00 every 3 months from payment 3 to payment 30"},
              {"Prepayment", "1.00 once at payment 5"},
              {"After a prepayment", "the term stays and the payment is recomputed (recast)"}}},
