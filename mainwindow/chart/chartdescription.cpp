@@ -136,7 +136,21 @@ std::string AmountText(double amount) {
         return "unknown";
     }
     std::string text(buffer, end);
-    return text == "-0.00" ? "0.00" : text;
+    if (text == "-0.00") {
+        return "0.00";
+    }
+    // Every amount of a loan: its cents (the digits without the point), written as the
+    // windows write money.
+    if (std::fabs(amount) < 1e15) {
+        std::string digits = text;
+        digits.erase(digits.size() - 3, 1);
+        long long cents = 0;
+        const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), cents);
+        if (parsed.ec == std::errc() && parsed.ptr == digits.data() + digits.size()) {
+            return words::MoneyText(cents);
+        }
+    }
+    return text;
 }
 
 std::string TermText(long months) {

@@ -419,7 +419,7 @@ def main():
     interest = [row[4] for row in yearly]
     total = monthly[-1][6]
     expected_description = (
-        "Balance falls from 100000.00 to 0.00 over 5 years, paid off in %s. Interest paid "
+        "Balance falls from 100,000.00 to 0.00 over 5 years, paid off in %s. Interest paid "
         "each year from %d: " % (PAYOFF_MONTH, FIRST_YEAR)
         + ", ".join(interest) + "; " + total + " in all.")
     description = chart.description if chart is not None else None

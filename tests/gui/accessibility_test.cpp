@@ -160,15 +160,15 @@ TEST_F(ScheduleWindowAccessibilityTest, TheChartIsDescribedInWordsAndFollowsTheD
     doc.firstPayment = std::chrono::year{2027} / 1 / 1;
     window->SetPlanEntries(doc);
     EXPECT_EQ(AccessibleDescription(*window->Chart),
-              "Balance falls from 100000.00 to 0.00 over 5 years, paid off in December 2031. "
-              "Interest paid each year from 2027: 5519.05, 4428.56, 3270.83, 2041.68, 736.72; "
-              "15996.84 in all.");
+              "Balance falls from 100,000.00 to 0.00 over 5 years, paid off in December 2031. "
+              "Interest paid each year from 2027: 5,519.05, 4,428.56, 3,270.83, 2,041.68, 736.72; "
+              "15,996.84 in all.");
 
     window->TxtExtraMonthly->SetValue("200");
     EXPECT_EQ(AccessibleDescription(*window->Chart),
-              "Balance falls from 100000.00 to 0.00 over 4 years 6 months, paid off in June "
+              "Balance falls from 100,000.00 to 0.00 over 4 years 6 months, paid off in June "
               "2031; with the extra payments it is paid off 6 months sooner. Interest paid each "
-              "year from 2027: 5451.94, 4209.28, 2890.00, 1489.31, 192.62; 14233.15 in all.");
+              "year from 2027: 5,451.94, 4,209.28, 2,890.00, 1,489.31, 192.62; 14,233.15 in all.");
 }
 
 TEST_F(ScheduleWindowAccessibilityTest, TheTableIsNamedByTheRowsItShows) {

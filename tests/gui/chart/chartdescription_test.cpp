@@ -61,32 +61,32 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptionCase{
             "TenYearsListed",
             {Straight(120000, 1000, 120), {}, Falling(12000, 0, 10), Falling(6000, 500, 10)},
-            "Balance falls from 120000.00 to 0.00 over 10 years. Interest paid each "
-            "year: 6000.00, 5500.00, 5000.00, 4500.00, 4000.00, 3500.00, 3000.00, "
-            "2500.00, 2000.00, 1500.00; 37500.00 in all."},
+            "Balance falls from 120,000.00 to 0.00 over 10 years. Interest paid each "
+            "year: 6,000.00, 5,500.00, 5,000.00, 4,500.00, 4,000.00, 3,500.00, 3,000.00, "
+            "2,500.00, 2,000.00, 1,500.00; 37,500.00 in all."},
         // The plain schedule repays 500 a month: 240 months, 10 years more.
         DescriptionCase{"ExtrasShortenTheTerm",
                         {Straight(120000, 1000, 120), Straight(120000, 500, 240),
                          Falling(12000, 0, 10), Falling(6000, 500, 10)},
-                        "Balance falls from 120000.00 to 0.00 over 10 years; with the extra "
+                        "Balance falls from 120,000.00 to 0.00 over 10 years; with the extra "
                         "payments it is paid off 10 years sooner. Interest paid each year: "
-                        "6000.00, 5500.00, 5000.00, 4500.00, 4000.00, 3500.00, 3000.00, "
-                        "2500.00, 2000.00, 1500.00; 37500.00 in all."},
+                        "6,000.00, 5,500.00, 5,000.00, 4,500.00, 4,000.00, 3,500.00, 3,000.00, "
+                        "2,500.00, 2,000.00, 1,500.00; 37,500.00 in all."},
         // 54 months against 60: a part year at the end, 6 months sooner.
         DescriptionCase{"PartYear",
                         {Straight(5400, 100, 54),
                          Straight(6000, 100, 60),
                          Falling(1200, 0, 5),
                          {400, 300, 200, 100, 10.5}},
-                        "Balance falls from 5400.00 to 0.00 over 4 years 6 months; with the "
+                        "Balance falls from 5,400.00 to 0.00 over 4 years 6 months; with the "
                         "extra payments it is paid off 6 months sooner. Interest paid each "
-                        "year: 400.00, 300.00, 200.00, 100.00, 10.50; 1010.50 in all."},
+                        "year: 400.00, 300.00, 200.00, 100.00, 10.50; 1,010.50 in all."},
         // Eleven years: the first three, the last, and the total 1100 + ... + 100 = 6600.
         DescriptionCase{"LongLoanSummarised",
                         {Straight(132, 1, 132), {}, Falling(12, 0, 11), Falling(1100, 100, 11)},
                         "Balance falls from 132.00 to 0.00 over 11 years. Interest paid in "
-                        "year 1: 1100.00, year 2: 1000.00, year 3: 900.00, ..., year 11: "
-                        "100.00; 6600.00 in all."},
+                        "year 1: 1,100.00, year 2: 1,000.00, year 3: 900.00, ..., year 11: "
+                        "100.00; 6,600.00 in all."},
         DescriptionCase{"ExtrasThatSaveOnlyInterest",
                         {Straight(300, 100, 3), Straight(300, 100, 3), {300}, {1.25}},
                         "Balance falls from 300.00 to 0.00 over 3 months; the extra payments "
@@ -113,18 +113,18 @@ INSTANTIATE_TEST_SUITE_P(
                          Falling(12000, 0, 10),
                          Falling(6000, 500, 10),
                          std::chrono::year{2027} / 3 / 1},
-                        "Balance falls from 120000.00 to 0.00 over 10 years, paid off in February "
-                        "2037. Interest paid each year from 2027: 6000.00, 5500.00, 5000.00, "
-                        "4500.00, 4000.00, 3500.00, 3000.00, 2500.00, 2000.00, 1500.00; "
-                        "37500.00 in all."},
+                        "Balance falls from 120,000.00 to 0.00 over 10 years, paid off in February "
+                        "2037. Interest paid each year from 2027: 6,000.00, 5,500.00, 5,000.00, "
+                        "4,500.00, 4,000.00, 3,500.00, 3,000.00, 2,500.00, 2,000.00, 1,500.00; "
+                        "37,500.00 in all."},
         // From December 31, 2027: payment 132 in November 2038; twelve calendar years.
         DescriptionCase{"DatedLongLoan",
                         {Straight(132, 1, 132), Straight(132, 0.5, 264), Falling(12, 0, 12),
                          Falling(1100, 100, 12), std::chrono::year{2027} / 12 / 31},
                         "Balance falls from 132.00 to 0.00 over 11 years, paid off in November "
                         "2038; with the extra payments it is paid off 11 years sooner. Interest "
-                        "paid in 2027: 1100.00, 2028: 1000.00, 2029: 900.00, ..., 2038: 0.00; "
-                        "6600.00 in all."},
+                        "paid in 2027: 1,100.00, 2028: 1,000.00, 2029: 900.00, ..., 2038: 0.00; "
+                        "6,600.00 in all."},
         // A balance that does not reach 0 names no payoff month.
         DescriptionCase{"DatedNotRepaid",
                         {{100, 105, 110}, {}, {}, {-2.5}, std::chrono::year{2027} / 3 / 1},
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Terms, TermTextTest,
 TEST(AmountTextTest, TwoDecimalsWithAPeriod) {
     const ScopedLocale comma(CommaLocale);
     ASSERT_TRUE(comma.ok()) << CommaLocale << " is missing: run scripts/setup-deps.sh";
-    EXPECT_EQ(AmountText(1234.5), "1234.50");
+    EXPECT_EQ(AmountText(1234.5), "1,234.50");
     EXPECT_EQ(AmountText(1e15), "1000000000000000.00");
     // 2.675 is stored as 2.67499999999999982236431605997495353221893310546875.
     EXPECT_EQ(AmountText(2.675), "2.67");
