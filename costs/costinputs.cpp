@@ -29,6 +29,7 @@ constexpr std::array<FieldName, FieldCount> FieldNames = {{
     {"The home insurance", false},
     {"The association dues", true},
     {"The mortgage insurance rate", false},
+    {"The other closing costs", true},
     {"The APR", false},
 }};
 
@@ -135,6 +136,7 @@ void CheckNumbers(const CostInputs& inputs, Problems& problems) {
     CheckAmount(CostField::Dues, home.duesMonth, problems);
     CheckPercent(CostField::MortgageInsurance, home.pmiPercentYear, "100 % of the loan a year",
                  problems);
+    CheckAmount(CostField::OtherClosingCosts, loan.otherClosingCosts, problems);
     if (problems.Has(CostField::HomePrice)) {
         return; // the price is unknown: nothing can be compared with it
     }
@@ -204,6 +206,9 @@ CostInputs WithoutBadFields(CostInputs inputs, const std::vector<CostProblem>& p
             break;
         case CostField::MortgageInsurance:
             inputs.home.pmiPercentYear = 0;
+            break;
+        case CostField::OtherClosingCosts:
+            inputs.loan.otherClosingCosts = 0;
             break;
         case CostField::Apr:
             break;

@@ -15,8 +15,12 @@ struct CostEntries; // loandocument.h: the texts as typed
 
 struct LoanCosts {
     double pointsPercent = 0; // points, percent of the loan (before financed fees), at closing
-    Cents feesAtClosing = 0;  // fees paid at closing from the borrower's own money
-    Cents feesFinanced = 0;   // fees added to the loan: borrowed, never received
+    Cents feesAtClosing = 0;  // the lender's fees paid at closing from the borrower's own money
+    Cents feesFinanced = 0;   // the lender's fees added to the loan: borrowed, never received
+    // Closing costs that are not finance charges (12 CFR 1026.4(c)(7): title examination
+    // and insurance, appraisal, survey, notary, document preparation, credit report),
+    // paid at closing: in the cash at closing and the rate with the plan, never in the APR.
+    Cents otherClosingCosts = 0;
 };
 
 struct HomeCosts {
@@ -44,6 +48,7 @@ enum class CostField {
     Insurance,
     Dues,
     MortgageInsurance,
+    OtherClosingCosts,
     Apr, // the rates themselves (no field): there is none
 };
 

@@ -97,6 +97,8 @@ double FieldValue(const CostInputs& inputs, CostField field) {
         return static_cast<double>(inputs.home.duesMonth);
     case CostField::MortgageInsurance:
         return inputs.home.pmiPercentYear;
+    case CostField::OtherClosingCosts:
+        return static_cast<double>(inputs.loan.otherClosingCosts);
     case CostField::Apr:
         break;
     }
@@ -189,10 +191,12 @@ TEST(CheckCostInputs, AnswersNumbersFromElsewhere) {
     inputs.loan.feesFinanced = -1;
     inputs.loan.pointsPercent = 100.0;
     inputs.home.homePrice = MaxAmountCents + 1;
+    inputs.loan.otherClosingCosts = -1;
     const std::vector<CostProblem> expected = {
         {CostField::Points, "The points must be less than 100 % of the loan."},
         {CostField::FeesFinanced, "The fees added to the loan cannot be below 0."},
-        {CostField::HomePrice, std::string("The home price is") + TooLarge}};
+        {CostField::HomePrice, std::string("The home price is") + TooLarge},
+        {CostField::OtherClosingCosts, "The other closing costs cannot be below 0."}};
     EXPECT_EQ(expected, CheckCostInputs(inputs));
 }
 

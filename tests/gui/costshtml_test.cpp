@@ -47,7 +47,8 @@ TEST(PaymentMonthText, CountsFromClosingAndAddsTheDateOfADatedRow) {
 
 TEST(CostSections, OfALoanWithPointsFeesAndAHome) {
     // apr_reference.py loan 30000000 0.06 360 --points 2 --closing 300000 --price 37500000
-    //   --pmi 0.5 --tax 360000 --insurance 120000 --dues 5000
+    //   --pmi 0.5 --tax 360000 --insurance 120000 --dues 5000 (the premiums of payments 1-24
+    //   in the finance charge and the APRs)
     const Schedule schedule = BuildSchedule({30000000, 0.06, 179865, 360});
     const CostInputs inputs = {{2.0, 300000, 0}, {37500000, 7500000, 360000, 120000, 5000, 0.5}};
     const std::vector<CostSection> sections =
@@ -59,10 +60,10 @@ TEST(CostSections, OfALoanWithPointsFeesAndAHome) {
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"Amount borrowed", "300000.00"},
         {"Amount financed", "291000.00"},
-        {"Finance charge", "356515.44"},
+        {"Finance charge", "359515.44"},
         {"Cash at closing", "84000.00"}, // 75,000 down, 6,000 of points, 3,000 of fees
-        {"APR (US, Regulation Z)", "6.287 %"},
-        {"Effective rate (EU)", "6.471 %"},
+        {"APR (US, Regulation Z)", "6.379 %"},
+        {"Effective rate (EU)", "6.569 %"},
         {"Loan-to-value", "80.00 %"},
         {"Principal and interest", "1798.65"},
         {"Property tax", "300.00"},

@@ -203,16 +203,17 @@ INSTANTIATE_TEST_SUITE_P(
         //   --price 37500000 --pmi 0.5 --tax 360000 --insurance 120000 --dues 5000
         // Cash at closing: 75,000 down + 6,000 of points + 3,000 of fees. The loan is 80 %
         // of the price from the start, so mortgage insurance may be cancelled at once; on
-        // the schedule it reaches 78 % after payment 24.
+        // the schedule it reaches 78 % after payment 24 (those premiums are in the finance
+        // charge and the APRs).
         CostsCase{"TwoPointsAndFees",
                   {"2", "3,000", "", "375,000", "75,000", "3,600", "1,200", "50", "0.5"},
                   30000000,
                   179865,
                   "291000.00",
-                  "356515.44",
+                  "359515.44",
                   "84000.00",
-                  "6.287 %",
-                  "6.471 %",
+                  "6.379 %",
+                  "6.569 %",
                   "80.00 %",
                   "125.00",
                   "2373.65",
@@ -222,16 +223,17 @@ INSTANTIATE_TEST_SUITE_P(
         // apr_reference.py loan 30000000 0.06 360 --points 2 --closing 300000
         //   --financed 300000 --price 35000000 --pmi 0.5 --tax 360000 --insurance 120000
         //   --dues 5000
-        // 303,000 borrowed of a 350,000 home: 86.57 %; 80 % after payment 65.
+        // 303,000 borrowed of a 350,000 home: 86.57 %; 80 % after payment 65; the premiums
+        // of payments 1-81 in the finance charge and the APRs.
         CostsCase{"FeesAddedToTheLoan",
                   {"2", "3000", "3000", "350000", "50000", "3600", "1200", "50", "0.5"},
                   30300000,
                   181664,
                   "291000.00",
-                  "362988.62",
+                  "373214.87",
                   "59000.00",
-                  "6.381 %",
-                  "6.571 %",
+                  "6.657 %",
+                  "6.864 %",
                   "86.57 %",
                   "126.25",
                   "2392.89",
@@ -263,12 +265,13 @@ TEST_F(CostsPageTest, FeesAddedToTheLoanMakeTheScheduleThatOfTheAmountBorrowed) 
     EXPECT_TRUE(window_->DocumentHtml().Contains(Unwrapped(window_->LblBorrowed)));
 
     // Extras repay the amount borrowed: apr_reference.py loan 30000000 0.06 360 --financed
-    // 300000 --every 20000: 279 payments, US APR 6.111 %.
+    // 300000 --every 20000: 279 payments; the APRs stay those of the contract (the rate
+    // with the plan is 6.111 %).
     Type(window_->TxtExtraMonthly, "200");
     EXPECT_EQ(window_->GetSchedule().rows.size(), 279u);
     EXPECT_EQ(window_->GetPlainSchedule().rows.size(), 360u);
-    EXPECT_EQ(Shown("APR (US, Regulation Z)"), "6.111 %");
-    EXPECT_EQ(Shown("Effective rate (EU)"), "6.285 %");
+    EXPECT_EQ(Shown("APR (US, Regulation Z)"), "6.093 %");
+    EXPECT_EQ(Shown("Effective rate (EU)"), "6.266 %");
 
     // Without the fees it is today's loan again.
     Type(window_->TxtExtraMonthly, "");

@@ -181,6 +181,20 @@ const PlanCase Plans[] = {
      21,
      51198,
      {}},
+    // At 0 % from payment 1: 1200.10 over 20 months is 60.005 exactly, so 60.01 a month
+    // and 59.91 last, where a double's 60.00499... would give 60.00.
+    {"a rate change to 0 % on a half cent",
+     Plan({120010, 0.05, 6266, 20}, Undated, {}, {{At(1), 0.0}}),
+     20,
+     0,
+     {}},
+    // 2000.00 at 0 % over 21 months pays 95.24; 704.66 more with payment 1 leaves 1200.10
+    // for 20 months: the recast pays 60.01, the exact half cent rounded away from zero.
+    {"a recast at 0 % on a half cent",
+     Plan({200000, 0.0, 9524, 21}, Undated, {Once(70466, At(1))}, {}, Recast),
+     21,
+     0,
+     {}},
     // 5 cents left over 11 months: 0.0045 a month, so a cent a month, for 5 months.
     {"a recast of a few cents pays a cent a month",
      Plan(Year, Undated, {Once(918929, At(1))}, {}, Recast),
