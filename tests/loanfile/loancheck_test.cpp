@@ -112,6 +112,8 @@ const DocumentCase DocumentCases[] = {
      "plan.rateChanges: 1201 entries; at most 1200"},
     {"RateChangePayment", [](LoanDocument& d) { d.rateChanges[0].from.payment = 0; },
      "plan.rateChanges[0].from.payment: 0 is outside 1 to 1200"},
+    {"RateChangeRate", [](LoanDocument& d) { d.rateChanges[0].ratePercent = "20000"; },
+     "plan.rateChanges[0].ratePercent: \"20000\" is beyond the largest rate in percent, 10000"},
     {"Cost", [](LoanDocument& d) { d.costs.pmiPercentYear = "1e5"; },
      "costs.pmiPercentYear: \"1e5\" is beyond the largest rate in percent, 10000"},
     // Two faults: the first in the file's order is named.

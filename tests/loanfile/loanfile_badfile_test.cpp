@@ -112,6 +112,9 @@ const BadFile BadFiles[] = {
     {"FieldTwice",
      Edit("\"payment\": \"2,000\",", "\"payment\": \"2,000\", \"payment\": \"3,000\","),
      "loan: the field \"payment\" appears twice"},
+    {"FieldTwiceInTheFirstPrepayment",
+     Edit("\"amount\": \"5,000\",", "\"amount\": \"5,000\", \"amount\": \"6,000\","),
+     "plan.prepayments[0]: the field \"amount\" appears twice"},
     {"FormatTwice", Edit("\"version\": 1,", "\"version\": 1, \"format\": \"ostrel-loan\","),
      "the field \"format\" appears twice"},
 
@@ -128,6 +131,8 @@ const BadFile BadFiles[] = {
      "version: expected a whole number, found a string"},
     {"NoMinorVersion", Edit("  \"minorVersion\": 0,\n", ""),
      "the field \"minorVersion\" is missing"},
+    {"MinorVersionNegative", Edit("\"minorVersion\": 0,", "\"minorVersion\": -1,"),
+     "minorVersion: -1 is not a version of the loan file"},
 
     // Fields: presence and types.
     {"WrongType", Edit("\"250,000\"", "250000"),
@@ -175,6 +180,8 @@ const BadFile BadFiles[] = {
      "plan.firstPayment: not a date in the calendar"},
     {"DateWithTime", Edit("\"2032-12-31\"", "\"2032-12-31T00:00\""),
      "plan.prepayments[0].end.date: \"2032-12-31T00:00\" is not a date written YYYY-MM-DD"},
+    {"DateWithALetter", Edit("\"2027-03-01\"", "\"2027-03-1x\""),
+     "plan.firstPayment: \"2027-03-1x\" is not a date written YYYY-MM-DD"},
     {"UnknownCase", Edit("\"case\": \"payment\"", "\"case\": \"interest\""),
      "loan.case: \"interest\" is not one of \"payment\", \"principal\", \"periods\", \"rate\""},
     {"UnknownRepeat", Edit("\"every-year\"", "\"every-week\""),

@@ -195,6 +195,12 @@ const PlanCase Plans[] = {
      21,
      0,
      {}},
+    // An end at the start: made once, at payment 3 (an end is inclusive).
+    {"a monthly extra that ends where it starts",
+     Plan(Year, Undated, {Repeated(50000, At(3), PrepaymentRepeat::EveryMonth, At(3))}),
+     12,
+     30502,
+     {}},
     // 5 cents left over 11 months: 0.0045 a month, so a cent a month, for 5 months.
     {"a recast of a few cents pays a cent a month",
      Plan(Year, Undated, {Once(918929, At(1))}, {}, Recast),
@@ -491,6 +497,17 @@ TEST(BuildPlanSchedule, TakesAnyPlan) {
          ScheduleStatus::Ok, 360},
         {"terms without a schedule", Plan({0, 0.06, 100, 12}, first, {Once(100, At(1))}),
          ScheduleStatus::NoLoan, 0},
+        // A thousand prepayments of a cent, then two of the whole loan beyond the most a plan
+        // takes. reference_schedule.py --plan: 10.00 extra at payment 1 leaves 12 payments;
+        // the whole loan as an extra at payment 1 would end it there, in 1.
+        {"more prepayments than a plan takes",
+         Plan(Year, first,
+              [] {
+                  std::vector<Prepayment> prepayments(MaxPrepayments, Once(1, At(1)));
+                  prepayments.insert(prepayments.end(), 2, Once(Year.principal, At(1)));
+                  return prepayments;
+              }()),
+         ScheduleStatus::Ok, 12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
