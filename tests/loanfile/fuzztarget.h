@@ -9,9 +9,10 @@
 #include <string>
 #include <string_view>
 
-// The longest message the reader gives: a place and the library's words (its token cut to
-// 40 bytes), or a path (at most 16 names of at most 46 bytes) and a quoted text (40 bytes).
-constexpr std::size_t MaxReaderMessageBytes = 1024;
+// The longest message the reader may give: "a few hundred bytes". Its own pieces stay well
+// inside: a place and the library's words (its token cut to 40 bytes) take under 200 bytes, a
+// path (160 bytes) with a quoted name (42) under 240.
+constexpr std::size_t MaxReaderMessageBytes = 300;
 
 struct FuzzOutcome {
     bool accepted = false; // the input was a loan file
