@@ -1,6 +1,7 @@
 #include "strictjson.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <utility>
 #include <vector>
