@@ -330,8 +330,10 @@ TEST_F(LoanFileOnDisk, RefusesWhatIsNotARegularFile) {
 
 // The name turns into a named pipe and back, again and again, while it is read: a reader
 // that looked at the name and then opened it could find the pipe at the open and wait for
-// a writer forever. Each read gives the loan or refuses the pipe, and none waits. (A read
-// that waits is freed by opening the pipe for writing, so that the test ends and fails.)
+// a writer forever (it did, about once in a few thousand reads). Each of 20,000 reads gives
+// the loan or refuses the pipe, and none waits: a read takes a fraction of a millisecond, so
+// no read ending in 30 seconds is one waiting. (It is then freed by opening the pipe for
+// writing, so that the test ends and fails.)
 TEST_F(LoanFileOnDisk, ANameSwappedToAPipeNeverMakesTheReaderWait) {
     WriteFile(folder.Path() / "loan", ExampleText());
     const fs::path pipe = folder.Path() / "pipe";
@@ -348,9 +350,10 @@ TEST_F(LoanFileOnDisk, ANameSwappedToAPipeNeverMakesTheReaderWait) {
         }
     });
     const std::string refused = CannotOpen(path, "it is not a regular file");
+    std::atomic<int> done{0};
     auto reads = std::async(std::launch::async, [&] {
         std::vector<std::string> unexpected;
-        for (int i = 0; i < 20000; ++i) {
+        for (; done < 20000; ++done) {
             const LoanFileRead read = ReadLoanFile(path.string());
             if (!(read.document ? *read.document == ExampleDocument() : read.error == refused)) {
                 unexpected.push_back(read.error);
@@ -359,13 +362,17 @@ TEST_F(LoanFileOnDisk, ANameSwappedToAPipeNeverMakesTheReaderWait) {
         return unexpected;
     });
     bool waited = false;
-    while (reads.wait_for(std::chrono::seconds(waited ? 0 : 120)) != std::future_status::ready) {
-        waited = true;
-        const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
-        if (writer >= 0) {
-            close(writer);
+    for (int seen = 0;
+         reads.wait_for(std::chrono::seconds(waited ? 0 : 30)) != std::future_status::ready;
+         seen = done) {
+        waited = waited || done == seen;
+        if (waited) {
+            const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                close(writer);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     reading = false;
     swapper.join();
