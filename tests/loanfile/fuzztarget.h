@@ -1,8 +1,9 @@
 // What must hold for every input to the loan file reader, whatever the bytes: the reader
 // returns (no crash, no exception, no undefined behaviour: the sanitizer build checks that),
-// it gives a document or one message, never both and never neither; a message is one line
-// of valid UTF-8 of bounded length; a document it gives is one the program would save, and
-// saving it and opening that again gives the same document and the same bytes.
+// it gives a document or one message, never both and never neither; a message is valid UTF-8
+// of bounded length without control characters (so one line); a document it gives is one the
+// program would save, and saving it and opening that again gives the same document and the same
+// bytes.
 #pragma once
 
 #include <cstddef>
