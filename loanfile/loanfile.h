@@ -48,9 +48,12 @@ struct LoanFileRead {
 // rule above), then the values as LoanDocumentProblem checks them. Never throws.
 LoanFileRead ReadLoanFileText(std::string_view text);
 
-// Reads the file at `path` (UTF-8): a regular file of at most MaxLoanFileBytes bytes (its
-// size is checked before anything is read), then its text as ReadLoanFileText. The error
-// names the file: Cannot open "PATH": what is wrong. Never throws.
+// Reads the file at `path` (UTF-8): opens it without waiting (a named pipe or a device never
+// makes it wait), then takes what it opened only when that is a regular file of at most
+// MaxLoanFileBytes bytes (the size is checked before anything is read), then its text as
+// ReadLoanFileText. The error names the file: Cannot open "PATH": what is wrong (the path
+// quoted, escaped and cut as QuotedForMessage does; the message stays a few hundred bytes).
+// Never throws.
 LoanFileRead ReadLoanFile(const std::string& path);
 
 // Writes the document's text with WriteFileAtomically. A document that would not open again
