@@ -232,7 +232,9 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
 
     SetSizer(mainSizer);
     NameControls();
-    files_ = std::make_unique<LoanFileCommands>(*this, *recentItem);
+    files_ = std::make_unique<LoanFileCommands>(
+        *this, *recentItem, [this] { return GetDocument(); },
+        [this](const LoanDocument& document) { SetDocument(document); });
 
     // Bound only now that every control holds its first text, so no handler runs during
     // construction.
