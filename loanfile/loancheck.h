@@ -24,9 +24,7 @@ constexpr int MaxTypedMonths = 12000;       // a term or a month number: 1000 ye
 constexpr double MaxTypedYears = 1000;      // a term in years: MaxTypedMonths / 12
 
 // Plan entries name payments 1 .. MaxListedMonths; a repetition every 1 .. MaxListedMonths.
-// Dates lie in the years MinDocumentYear .. MaxDocumentYear.
-constexpr int MinDocumentYear = 1900;
-constexpr int MaxDocumentYear = 2300;
+// Dates lie in the years MinDocumentYear .. MaxDocumentYear (loandocument.h).
 
 // How a typed text is read, which decides its bound.
 enum class TypedKind {
@@ -43,7 +41,7 @@ struct TypedField {
     std::string LoanDocument::*text;
     TypedKind kind;
 };
-struct CostField {
+struct CostTextField {
     const char* name;
     std::string CostEntries::*text;
     TypedKind kind;
@@ -66,7 +64,7 @@ inline constexpr TypedField ExtraTextFields[] = {
 };
 
 // The costs ("costs" in the file).
-inline constexpr CostField CostTextFields[] = {
+inline constexpr CostTextField CostTextFields[] = {
     {"pointsPercent", &CostEntries::pointsPercent, TypedKind::Percent},
     {"feesAtClosing", &CostEntries::feesAtClosing, TypedKind::Amount},
     {"feesFinanced", &CostEntries::feesFinanced, TypedKind::Amount},

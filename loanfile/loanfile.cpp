@@ -284,7 +284,7 @@ public:
 
     void Costs(const json& value, LoanDocument& document) const {
         const ObjectReader costs(value, "costs", Names({}, CostTextFields), ignoreUnknown_);
-        for (const CostField& field : CostTextFields) {
+        for (const CostTextField& field : CostTextFields) {
             document.costs.*field.text = ReadText(costs[field.name], costs.PathOf(field.name));
         }
     }

@@ -131,14 +131,6 @@ std::string BorrowedText(const CostSummary& summary) {
            "same months.";
 }
 
-std::string FeesLeftOutText(ScheduleStatus status) {
-    std::string reason = ScheduleStatusText(status);
-    if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') {
-        reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
-    }
-    return "The fees added to the loan count as none: with them, " + reason;
-}
-
 std::string CostProblemsText(const CostSummary& summary) {
     std::string text;
     for (const CostProblem& problem : summary.problems) {

@@ -46,10 +46,6 @@ std::vector<CostSection> CostSections(const CostSummary& summary, const Schedule
 // months." Empty without such fees.
 std::string BorrowedText(const CostSummary& summary);
 
-// Why fees added to the loan count as none: the schedule of the amount borrowed has
-// this status (not Ok) where the loan's own has rows.
-std::string FeesLeftOutText(ScheduleStatus status);
-
 // The summary's problems, one sentence a line (lines end in "\n"); empty without any.
 std::string CostProblemsText(const CostSummary& summary);
 

@@ -6,8 +6,8 @@
 // 60-digit decimals; the command is given with each table. The payments are the level
 // payment of the amount borrowed rounded to the cent, as that script computes it.
 #include "apr.h"
+#include "costentries.h"
 #include "costsummary.h"
-#include "loandocument.h"
 
 #include <gtest/gtest.h>
 

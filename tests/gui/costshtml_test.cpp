@@ -121,12 +121,6 @@ TEST(BorrowedText, SaysWhatTheFeesAddedToTheLoanDo) {
     EXPECT_EQ(BorrowedText(SummarizeCosts({{2.0, 300000, 0}, {}}, plain)), "");
 }
 
-TEST(FeesLeftOutText, GivesTheScheduleReason) {
-    EXPECT_EQ(FeesLeftOutText(ScheduleStatus::NeverRepaid),
-              "The fees added to the loan count as none: with them, the monthly payment does "
-              "not cover the interest, so it never repays the loan.");
-}
-
 TEST(AnyCostEntered, IsAnyFieldWithMoreThanWhiteSpace) {
     CostEntries entries;
     EXPECT_FALSE(AnyCostEntered(entries));

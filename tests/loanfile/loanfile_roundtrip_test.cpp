@@ -209,7 +209,7 @@ TEST(LoanFile, TheLargestDocumentFitsTheFileLimit) {
     for (const TypedField& field : ExtraTextFields) {
         document.*field.text = longest;
     }
-    for (const CostField& field : CostTextFields) {
+    for (const CostTextField& field : CostTextFields) {
         document.costs.*field.text = longest;
     }
     ASSERT_EQ("", LoanDocumentProblem(document));

@@ -1,7 +1,6 @@
 // The costs read from the texts a person typed: the numbers, and a plain sentence for each
 // bad one.
-#include "costinputs.h"
-#include "loandocument.h"
+#include "costentries.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 // the schedule window's plan and costs. Saved to and opened from a loan file; amounts,
 // rates and counts stay the text the person typed, so that nothing is lost to rounding.
 //
-// No window code: the windows fill and read it, the loan file writes and reads it.
+// No window code: the windows show it and edit it, the loan file writes and reads it, the
+// workup (workup.h) works out the loan it describes.
 #pragma once
 
 #include "loanplan.h"
@@ -11,6 +12,17 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+// Dates of a document (the first payment, the plan's dates) lie in these years: what a loan
+// file accepts and what the loan is worked up with.
+constexpr int MinDocumentYear = 1900;
+constexpr int MaxDocumentYear = 2300;
+
+// Whether a date is a calendar date within the document's years.
+constexpr bool InDocumentYears(std::chrono::year_month_day date) {
+    return date.ok() && date.year() >= std::chrono::year{MinDocumentYear} &&
+           date.year() <= std::chrono::year{MaxDocumentYear};
+}
 
 // A plan entry's moment as entered: a payment number or a date.
 struct WhenEntry {
