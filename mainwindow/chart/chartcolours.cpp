@@ -43,7 +43,23 @@ wxColour WithContrast(const wxColour& colour, const wxColour& background, double
     return extreme;
 }
 
+bool IsDark(const wxColour& background) {
+    return ContrastRatio(wxColour(255, 255, 255), background) >
+           ContrastRatio(wxColour(0, 0, 0), background);
+}
+
 } // namespace
+
+wxColour SeriesColour(int index, const wxColour& background) {
+    static const wxColour Light[SeriesCount] = {
+        wxColour(0x1f, 0x5f, 0xb4), wxColour(0xc8, 0x5a, 0x00), wxColour(0x00, 0x80, 0x60),
+        wxColour(0x9a, 0x2f, 0x8a)};
+    static const wxColour Dark[SeriesCount] = {
+        wxColour(0x5c, 0xa8, 0xff), wxColour(0xff, 0xa2, 0x3e), wxColour(0x4f, 0xd1, 0xa5),
+        wxColour(0xe5, 0x8a, 0xd8)};
+    const int slot = ((index % SeriesCount) + SeriesCount) % SeriesCount;
+    return WithContrast((IsDark(background) ? Dark : Light)[slot], background, 3.0);
+}
 
 double ContrastRatio(const wxColour& a, const wxColour& b) {
     const double la = Luminance(a);
@@ -54,19 +70,15 @@ double ContrastRatio(const wxColour& a, const wxColour& b) {
 ChartColours ChartColoursFor(const wxColour& background, const wxColour& foreground) {
     const wxColour white(255, 255, 255);
     const wxColour black(0, 0, 0);
-    const bool dark = ContrastRatio(white, background) > ContrastRatio(black, background);
+    const bool dark = IsDark(background);
     ChartColours colours;
     colours.background = background;
     colours.text =
         WithContrast(foreground.IsOk() ? foreground : (dark ? white : black), background, 4.5);
     colours.grid = Mix(background, colours.text, 0.15);
-    // Blue and orange: told apart also with the common red-green colour blindness.
-    // Deeper shades on light backgrounds, lighter ones on dark.
-    colours.balance = WithContrast(dark ? wxColour(0x5c, 0xa8, 0xff) : wxColour(0x1f, 0x5f, 0xb4),
-                                   background, 3.0);
+    colours.balance = SeriesColour(0, background);
     colours.principal = colours.balance;
-    colours.interest = WithContrast(dark ? wxColour(0xff, 0xa2, 0x3e) : wxColour(0xc8, 0x5a, 0x00),
-                                    background, 3.0);
+    colours.interest = SeriesColour(1, background);
     colours.plainBalance = WithContrast(Mix(background, colours.text, 0.6), background, 3.0);
     // Purple and green marks: neither blue nor orange, and told apart by shape as well.
     colours.rateChange = WithContrast(

@@ -1,5 +1,5 @@
-// The schedule chart's colours: series that stay readable on light and dark backgrounds,
-// chosen by their contrast to the background (the sRGB relative luminance).
+// The charts' colours: series that stay readable on light and dark backgrounds, chosen by
+// their contrast to the background (the sRGB relative luminance).
 #pragma once
 
 #include <wx/colour.h>
@@ -18,6 +18,13 @@ struct ChartColours {
     wxColour lumpSum;      // marks of lump sums (triangles pointing up, at the bottom)
 };
 ChartColours ChartColoursFor(const wxColour& background, const wxColour& foreground);
+
+// The series palette: blue, orange, green and purple, told apart also with the common
+// red-green colour blindness, deeper shades on light backgrounds and lighter ones on dark.
+// Series `index` (from 0; past the last the palette repeats) on the background, with a
+// contrast of at least 3:1 to it. The schedule's balance is series 0, its interest series 1.
+constexpr int SeriesCount = 4;
+wxColour SeriesColour(int index, const wxColour& background);
 
 // The contrast ratio of two colours, from 1 (same luminance) to 21 (black on white), by
 // the sRGB relative luminance.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 // A plan event marked on the time axis.
@@ -27,4 +28,13 @@ struct ChartData {
     // years; otherwise they are years of the loan (months 1-12, 13-24, ...).
     std::chrono::year_month_day firstPayment{};
     std::vector<ChartMark> marks{}; // in any order; months outside the schedule are not drawn
+};
+
+// One line of a chart of balances over the calendar (the comparison's, a line a loan).
+struct BalanceSeries {
+    std::string name;
+    // The calendar month of the first balance (owed at closing, the month before payment
+    // 1), counted as year * 12 + month - 1; the next balances follow a month apart.
+    long startMonth = 0;
+    std::vector<double> balance;
 };

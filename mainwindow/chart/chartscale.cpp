@@ -136,6 +136,27 @@ AxisTicks NiceTicks(double lo, double hi, int maxIntervals, bool wholeSteps) {
     return whole;
 }
 
+AxisTicks CalendarYearTicks(double first, double spanYears, int maxIntervals) {
+    first = Clamped(first);
+    spanYears = std::max(0.0, Clamped(spanYears));
+    AxisTicks ticks = NiceTicks(0.0, spanYears, maxIntervals, true);
+    const double step = ticks.step;
+    ticks.values.clear();
+    // The step covers the span in at most maxIntervals steps, so at most that many ticks
+    // and one more fall within it.
+    const double start = std::ceil(first / step - 1e-9);
+    for (int i = 0; i <= std::clamp(maxIntervals, 2, 1000); ++i) {
+        const double year = (start + i) * step;
+        if (year > first + spanYears + 1e-9) {
+            break;
+        }
+        ticks.values.push_back(year);
+    }
+    ticks.lo = first;
+    ticks.hi = first + spanYears;
+    return ticks;
+}
+
 std::string FormatTickLabel(double value, double step) {
     if (!std::isfinite(value)) {
         return {};

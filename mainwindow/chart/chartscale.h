@@ -23,6 +23,12 @@ struct AxisTicks {
 // Non-finite ends count as 0; ends beyond +/-1e300 are clamped to it.
 AxisTicks NiceTicks(double lo, double hi, int maxIntervals, bool wholeSteps = false);
 
+// Ticks of a time axis in calendar years that starts at `first` (a year and its fraction
+// gone: July 2027 is 2027.5) and spans spanYears: the whole years within the axis (each
+// where its January begins), a round step apart (the step NiceTicks gives for 0 ..
+// spanYears with at most maxIntervals whole steps). lo and hi are the axis' ends.
+AxisTicks CalendarYearTicks(double first, double spanYears, int maxIntervals);
+
 // A tick's value as a short label, written with the decimals that the axis step needs:
 // 250000 -> "250k", 1250000 -> "1.25M", 1e12 -> "1T", 750 -> "750", 0.25 -> "0.25".
 // Suffixes k, M, B, T for thousands, millions, billions and trillions; a value that would

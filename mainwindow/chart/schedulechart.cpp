@@ -1,10 +1,10 @@
 #include "schedulechart.h"
 
+#include "chartcolours.h"
+#include "chartpaint.h"
 #include "linesimplifier.h"
 
-#include <wx/brush.h>
 #include <wx/graphics.h>
-#include <wx/settings.h>
 
 #include <algorithm>
 #include <array>
@@ -12,23 +12,12 @@
 #include <utility>
 #include <vector>
 
+using namespace chart;
+
 namespace {
-
-// Amounts beyond this are drawn as this; it keeps sums and spans finite.
-constexpr double AmountLimit = 1e300;
-
-// Spacing, in pixels of the drawing.
-constexpr double Pad = 8.0;
-constexpr double Gap = 4.0;
-constexpr double LegendSample = 22.0;
-constexpr double LineWidth = 2.0;
 
 bool IsValue(double v) {
     return std::isfinite(v);
-}
-
-double Clamped(double v) {
-    return std::clamp(v, -AmountLimit, AmountLimit);
 }
 
 double At(const std::vector<double>& values, size_t i) {
@@ -88,24 +77,6 @@ std::pair<double, double> PaymentRange(const ChartData& data) {
     return {lo, hi};
 }
 
-wxFont ChartFont() {
-    return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-}
-
-double TextWidth(wxGraphicsContext& gc, const wxString& text) {
-    double width = 0.0;
-    double height = 0.0;
-    gc.GetTextExtent(text, &width, &height);
-    return width;
-}
-
-double TextHeight(wxGraphicsContext& gc) {
-    double width = 0.0;
-    double height = 0.0;
-    gc.GetTextExtent("0Mg", &width, &height);
-    return height;
-}
-
 wxString TimeCaption(const ScheduleChartLayout& layout) {
     return layout.timeInYears ? "Year" : "Month";
 }
@@ -113,9 +84,9 @@ wxString TimeCaption(const ScheduleChartLayout& layout) {
 // A time tick's label: a calendar year as it is (2030), a count as an axis label.
 wxString TimeLabel(const ScheduleChartLayout& layout, double tick) {
     if (layout.calendarYears) {
-        return wxString::Format("%ld", std::lround(tick));
+        return YearLabel(tick);
     }
-    return chart::FormatTickLabel(tick, layout.time.step);
+    return FormatTickLabel(tick, layout.time.step);
 }
 
 // Room left of the value axis for the time caption and half the first time label.
@@ -125,118 +96,18 @@ double CaptionRoom(wxGraphicsContext& gc, const ScheduleChartLayout& layout) {
     return TextWidth(gc, TimeCaption(layout)) + firstLabel / 2 + 3 * Gap;
 }
 
-double WidestLabel(wxGraphicsContext& gc, const chart::AxisTicks& ticks) {
-    double widest = 0.0;
-    for (const double v : ticks.values) {
-        widest = std::max(widest, TextWidth(gc, chart::FormatTickLabel(v, ticks.step)));
-    }
-    return widest;
-}
-
-// Maps value from the axis range onto the plot's height, the axis' low end at the bottom.
-double YOf(const wxRect2DDouble& plot, const chart::AxisTicks& axis, double value) {
-    const double span = axis.hi - axis.lo;
-    const double fraction = span > 0.0 ? (Clamped(value) - axis.lo) / span : 0.0;
-    return plot.GetBottom() - fraction * plot.m_height;
-}
-
-void SetPen(wxGraphicsContext& gc, const wxColour& colour, double width,
-            wxPenStyle style = wxPENSTYLE_SOLID) {
-    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(colour, width, style)));
-}
-
-void FillRect(wxGraphicsContext& gc, const wxColour& colour, double x, double y, double w,
-              double h) {
-    gc.SetPen(wxNullGraphicsPen);
-    gc.SetBrush(gc.CreateBrush(wxBrush(colour)));
-    gc.DrawRectangle(x, y, w, h);
-}
-
-// Grid lines and labels of a panel's value axis, the zero line, the time ticks below the
-// plot with their labels and the caption of the time axis at their left.
+// Grid lines and labels of a panel's value axis, the time ticks below the plot with their
+// labels and the caption of the time axis at their left, the value axis and the zero line.
 void DrawAxes(wxGraphicsContext& gc, const ScheduleChartLayout& layout, const wxRect2DDouble& plot,
-              const chart::AxisTicks& values, const ChartColours& colours) {
-    const double lineHeight = TextHeight(gc);
-    for (const double v : values.values) {
-        const double y = YOf(plot, values, v);
-        SetPen(gc, colours.grid, 1.0);
-        gc.StrokeLine(plot.m_x, y, plot.GetRight(), y);
-        const wxString label = chart::FormatTickLabel(v, values.step);
-        gc.DrawText(label, plot.m_x - Gap - TextWidth(gc, label), y - lineHeight / 2);
-    }
-    const double labelTop = plot.GetBottom() + Gap;
+              const AxisTicks& values, const ChartColours& colours) {
+    DrawValueGrid(gc, plot, values, colours);
     for (const double t : layout.time.values) {
-        const double x = layout.XOfTick(t);
-        SetPen(gc, colours.grid, 1.0);
-        gc.StrokeLine(x, plot.m_y, x, plot.GetBottom());
-        SetPen(gc, colours.text, 1.0);
-        gc.StrokeLine(x, plot.GetBottom(), x, plot.GetBottom() + Gap / 2);
-        const wxString label = TimeLabel(layout, t);
-        gc.DrawText(label, x - TextWidth(gc, label) / 2, labelTop);
+        DrawTimeTick(gc, plot, layout.XOfTick(t), TimeLabel(layout, t), colours);
     }
     // The caption ends left of the first time label, which is centred on the axis.
-    const wxString caption = TimeCaption(layout);
-    gc.DrawText(caption, plot.m_x - CaptionRoom(gc, layout) + Gap, labelTop);
-
-    SetPen(gc, colours.text, 1.0);
-    gc.StrokeLine(plot.m_x, plot.m_y, plot.m_x, plot.GetBottom());
-    const double zero = YOf(plot, values, 0.0);
-    gc.StrokeLine(plot.m_x, zero, plot.GetRight(), zero);
-}
-
-// A small filled triangle with its tip at (x, y), pointing down (rate changes, hanging
-// from the plot's top edge) or up (lump sums, standing on the bottom edge).
-void FillTriangle(wxGraphicsContext& gc, const wxColour& colour, double x, double y, double size,
-                  bool pointingDown) {
-    const double base = pointingDown ? y - size : y + size;
-    wxGraphicsPath path = gc.CreatePath();
-    path.MoveToPoint(x, y);
-    path.AddLineToPoint(x - size * 0.6, base);
-    path.AddLineToPoint(x + size * 0.6, base);
-    path.CloseSubpath();
-    gc.SetPen(wxNullGraphicsPen);
-    gc.SetBrush(gc.CreateBrush(wxBrush(colour)));
-    gc.FillPath(path);
-}
-
-// Side of a mark's triangle, in pixels of the drawing.
-double MarkSize(double lineHeight) {
-    return std::round(lineHeight * 0.6);
-}
-
-enum class Sample { Line, Box, TriangleDown, TriangleUp };
-
-// One legend entry: a line sample (dashed or not), a filled box or a mark's triangle, then
-// its text.
-struct LegendEntry {
-    wxString text;
-    wxColour colour;
-    Sample sample = Sample::Line;
-    wxPenStyle style = wxPENSTYLE_SOLID;
-};
-
-void DrawLegend(wxGraphicsContext& gc, double x, double y,
-                const std::vector<LegendEntry>& entries) {
-    const double lineHeight = TextHeight(gc);
-    for (const LegendEntry& entry : entries) {
-        if (entry.sample == Sample::TriangleDown || entry.sample == Sample::TriangleUp) {
-            const double size = MarkSize(lineHeight);
-            const bool down = entry.sample == Sample::TriangleDown;
-            FillTriangle(gc, entry.colour, x + size * 0.6,
-                         y + (lineHeight + (down ? size : -size)) / 2, size, down);
-            x += size * 1.2 + Gap;
-        } else if (entry.sample == Sample::Box) {
-            const double side = std::round(lineHeight * 0.7);
-            FillRect(gc, entry.colour, x, y + (lineHeight - side) / 2, side, side);
-            x += side + Gap;
-        } else {
-            SetPen(gc, entry.colour, LineWidth, entry.style);
-            gc.StrokeLine(x, y + lineHeight / 2, x + LegendSample, y + lineHeight / 2);
-            x += LegendSample + Gap;
-        }
-        gc.DrawText(entry.text, x, y);
-        x += TextWidth(gc, entry.text) + 3 * Gap;
-    }
+    gc.DrawText(TimeCaption(layout), plot.m_x - CaptionRoom(gc, layout) + Gap,
+                plot.GetBottom() + Gap);
+    DrawAxisLines(gc, plot, values, colours);
 }
 
 // A series of balances as one path, month i at XOfMonth(i); a non-finite value breaks
@@ -294,7 +165,7 @@ double ScheduleChartLayout::YOfPayment(double amount) const {
 
 ScheduleChartLayout LayoutScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size) {
     ScheduleChartLayout layout;
-    gc.SetFont(ChartFont(), *wxBLACK);
+    SetChartFont(gc, *wxBLACK);
     const size_t years = YearCount(data);
     layout.hasData = data.balance.size() >= 2 || data.plainBalance.size() >= 2 || years > 0;
     if (!layout.hasData || size.x <= 0 || size.y <= 0) {
@@ -323,20 +194,17 @@ ScheduleChartLayout LayoutScheduleChart(wxGraphicsContext& gc, const ChartData& 
     const double balanceHeight = std::round(plotsHeight * 0.6);
     const double paymentsHeight = plotsHeight - balanceHeight;
 
-    const auto valueIntervals = [lineHeight](double height) {
-        return static_cast<int>(std::clamp(height / (2.2 * lineHeight), 2.0, 8.0));
-    };
     const auto [balanceLo, balanceHi] = BalanceRange(data);
-    layout.balance = chart::NiceTicks(balanceLo, balanceHi, valueIntervals(balanceHeight));
+    layout.balance = NiceTicks(balanceLo, balanceHi, ValueIntervals(gc, balanceHeight));
     const auto [paymentLo, paymentHi] = PaymentRange(data);
-    layout.payments = chart::NiceTicks(paymentLo, paymentHi, valueIntervals(paymentsHeight));
+    layout.payments = NiceTicks(paymentLo, paymentHi, ValueIntervals(gc, paymentsHeight));
 
     // Left margin: the widest value label or the time caption. The time ticks are not
     // known yet; their first label is "0" or a year.
     layout.time.values = {layout.calendarYears ? static_cast<double>(layout.firstYear) : 0.0};
     const double labelWidth =
-        std::max({WidestLabel(gc, layout.balance) + Gap, WidestLabel(gc, layout.payments) + Gap,
-                  CaptionRoom(gc, layout)});
+        std::max({WidestTickLabel(gc, layout.balance) + Gap,
+                  WidestTickLabel(gc, layout.payments) + Gap, CaptionRoom(gc, layout)});
     const double left = Pad + labelWidth;
     // Right margin: room for half of the last time label.
     const double right = Pad + TextWidth(gc, "000") / 2;
@@ -348,23 +216,14 @@ ScheduleChartLayout LayoutScheduleChart(wxGraphicsContext& gc, const ChartData& 
     layout.paymentsPlot = wxRect2DDouble(left, top, plotWidth, paymentsHeight);
 
     const double timeSpan = layout.timeInYears ? layout.monthsShown / 12.0 : layout.monthsShown;
-    const double labelRoom = TextWidth(gc, "0000") + 2 * Pad;
-    const int timeIntervals = static_cast<int>(std::clamp(plotWidth / labelRoom, 2.0, 12.0));
-    layout.time = chart::NiceTicks(0.0, timeSpan, timeIntervals, true);
+    const int timeIntervals = TimeIntervals(gc, plotWidth);
     if (layout.calendarYears) {
-        // The same round step, on the calendar years (each tick where its January begins)
-        // that fall within the axis: 2030, 2035, ...
-        const double first = layout.firstYear + layout.monthsBefore / 12.0;
-        const double step = layout.time.step;
-        layout.time.values.clear();
-        for (double year = std::ceil(first / step - 1e-9) * step; year <= first + timeSpan + 1e-9;
-             year += step) {
-            layout.time.values.push_back(year);
-        }
-        layout.time.lo = first;
-        layout.time.hi = first + timeSpan;
+        // Round calendar years within the axis: 2030, 2035, ...
+        layout.time = CalendarYearTicks(layout.firstYear + layout.monthsBefore / 12.0, timeSpan,
+                                        timeIntervals);
         return layout;
     }
+    layout.time = NiceTicks(0.0, timeSpan, timeIntervals, true);
     // The axis ends with the schedule, not at the next round number.
     auto& ticks = layout.time.values;
     ticks.erase(std::remove_if(ticks.begin(), ticks.end(),
@@ -381,15 +240,13 @@ void DrawScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size
         return;
     }
     const ChartColours colours = ChartColoursFor(background, foreground);
-    FillRect(gc, colours.background, 0, 0, size.x, size.y);
-
     const ScheduleChartLayout layout = LayoutScheduleChart(gc, data, size);
-    gc.SetFont(ChartFont(), colours.text);
     if (!layout.hasData) {
-        const wxString text = "No schedule";
-        gc.DrawText(text, (size.x - TextWidth(gc, text)) / 2, (size.y - TextHeight(gc)) / 2);
+        DrawEmptyChart(gc, size, colours, "No schedule");
         return;
     }
+    FillRect(gc, colours.background, 0, 0, size.x, size.y);
+    SetChartFont(gc, colours.text);
     const double lineHeight = TextHeight(gc);
 
     // Balance panel.
@@ -415,7 +272,8 @@ void DrawScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size
         if (anyShown(ChartMarkKind::LumpSum)) {
             legend.push_back({"Lump sum", colours.lumpSum, Sample::TriangleUp});
         }
-        DrawLegend(gc, top.m_x, top.m_y - Gap - lineHeight, legend);
+        // One row: the layout keeps room for one.
+        DrawLegend(gc, legend, top.m_x, top.m_y - Gap - lineHeight, HUGE_VAL);
 
         gc.Clip(top.m_x, top.m_y - LineWidth, top.m_width + LineWidth,
                 top.m_height + 2 * LineWidth);
@@ -444,9 +302,10 @@ void DrawScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size
     const wxRect2DDouble& bottom = layout.paymentsPlot;
     if (bottom.m_width > 1 && bottom.m_height > 1) {
         DrawAxes(gc, layout, bottom, layout.payments, colours);
-        DrawLegend(gc, bottom.m_x, bottom.m_y - Gap - lineHeight,
+        DrawLegend(gc,
                    {{"Principal paid", colours.principal, Sample::Box},
-                    {"Interest paid", colours.interest, Sample::Box}});
+                    {"Interest paid", colours.interest, Sample::Box}},
+                   bottom.m_x, bottom.m_y - Gap - lineHeight, HUGE_VAL);
         const std::array<wxColour, 2> partColours = {colours.principal, colours.interest};
         for (size_t year = 0; year < YearCount(data); ++year) {
             const double firstMonth = layout.YearStartMonth(year);

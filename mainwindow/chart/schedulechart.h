@@ -8,17 +8,17 @@
 #include "chartcolours.h"
 #include "chartdata.h"
 #include "chartscale.h"
+#include "chartwindow.h"
 
 #include <wx/colour.h>
 #include <wx/geometry.h>
-#include <wx/window.h>
 
 #include <vector>
 
 class wxGraphicsContext;
 
 // The chart as a window: it draws itself on paint and again whenever its size changes.
-class ScheduleChart : public wxWindow {
+class ScheduleChart : public ChartWindow {
 public:
     explicit ScheduleChart(wxWindow* parent, wxWindowID id = wxID_ANY);
 
@@ -28,10 +28,10 @@ public:
 
 protected:
     wxSize DoGetBestClientSize() const override;
+    void Draw(wxGraphicsContext& gc, wxSize size, const wxColour& background,
+              const wxColour& foreground) const override;
 
 private:
-    void OnPaint(wxPaintEvent& event);
-
     ChartData data_;
 };
 

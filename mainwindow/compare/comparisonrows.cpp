@@ -220,3 +220,24 @@ std::string BalancesDescription(const std::vector<std::string>& names,
     }
     return text;
 }
+
+std::vector<BalanceSeries> BalanceSeriesOf(const std::vector<std::string>& names,
+                                           const std::vector<LoanOutcome>& loans) {
+    std::vector<BalanceSeries> series;
+    for (std::size_t i = 0; i < names.size() && i < loans.size(); ++i) {
+        const LoanOutcome& loan = loans[i];
+        if (loan.status != ScheduleStatus::Ok || loan.balance.empty() || !loan.firstPayment.ok()) {
+            continue;
+        }
+        BalanceSeries line;
+        line.name = names[i];
+        line.startMonth = static_cast<long>(static_cast<int>(loan.firstPayment.year())) * 12 +
+                          static_cast<long>(static_cast<unsigned>(loan.firstPayment.month())) -
+                          2; // the month before payment 1
+        for (const Cents amount : loan.balance) {
+            line.balance.push_back(static_cast<double>(amount) / 100.0);
+        }
+        series.push_back(std::move(line));
+    }
+    return series;
+}

@@ -6,6 +6,7 @@
 // No window code: the comparison window shows them, the tests check them without a display.
 #pragma once
 
+#include "chartdata.h"
 #include "loanoutcome.h"
 
 #include <cstddef>
@@ -46,3 +47,7 @@ std::string GroupedAmountText(Cents amount);
 // either are left out). Without any: "No loans to compare.".
 std::string BalancesDescription(const std::vector<std::string>& names,
                                 const std::vector<LoanOutcome>& loans);
+
+// The chart's lines of the loans that have a schedule (names and loans in pairs).
+std::vector<BalanceSeries> BalanceSeriesOf(const std::vector<std::string>& names,
+                                           const std::vector<LoanOutcome>& loans);

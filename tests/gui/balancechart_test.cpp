@@ -1,8 +1,10 @@
 // The comparison's balance chart drawn into bitmaps (through wxMemoryDC and
-// wxGraphicsContext, as the window draws itself): one line a loan in its own colour, each
-// readable on light and dark backgrounds and told apart from the others.
+// wxGraphicsContext, as the window draws itself): one line a loan in its own colour of the
+// charts' series palette, each readable on light and dark backgrounds and told apart from
+// the others.
 #include "balancechart.h"
-#include "schedulechart.h"
+#include "chartcolours.h"
+#include "comparisonrows.h"
 
 #include <gtest/gtest.h>
 
@@ -42,12 +44,18 @@ TEST(BalanceChartColours, ReadableAndApartOnLightAndDarkBackgrounds) {
     };
     for (const Theme& theme : themes) {
         SCOPED_TRACE(theme.name);
-        for (int i = 0; i < BalanceStyleCount; ++i) {
-            EXPECT_GE(ContrastRatio(BalanceLineColour(i, theme.background), theme.background), 3.0)
+        // The schedule chart's balance and interest are the palette's first two series:
+        // one palette and one contrast rule for every chart.
+        const ChartColours schedule = ChartColoursFor(theme.background, wxNullColour);
+        EXPECT_EQ(SeriesColour(0, theme.background), schedule.balance);
+        EXPECT_EQ(SeriesColour(1, theme.background), schedule.interest);
+        EXPECT_EQ(SeriesColour(SeriesCount, theme.background), SeriesColour(0, theme.background));
+        for (int i = 0; i < SeriesCount; ++i) {
+            EXPECT_GE(ContrastRatio(SeriesColour(i, theme.background), theme.background), 3.0)
                 << "line " << i;
             for (int j = 0; j < i; ++j) {
-                EXPECT_GE(ChannelDistance(BalanceLineColour(i, theme.background),
-                                          BalanceLineColour(j, theme.background)),
+                EXPECT_GE(ChannelDistance(SeriesColour(i, theme.background),
+                                          SeriesColour(j, theme.background)),
                           60)
                     << "lines " << j << " and " << i;
             }
@@ -103,13 +111,13 @@ TEST_P(BalanceChartDrawing, OneLineALoan) {
         Draw({Straight("30 years", 360), Straight("15 years", 180), Straight("20 years", 240)},
              background, foreground);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_GT(CountColour(image, BalanceLineColour(i, background)), 150) << "line " << i;
+        EXPECT_GT(CountColour(image, SeriesColour(i, background)), 150) << "line " << i;
     }
-    EXPECT_LT(CountColour(image, BalanceLineColour(3, background)), 5);
+    EXPECT_LT(CountColour(image, SeriesColour(3, background)), 5);
 
     const wxImage empty = Draw({}, background, foreground);
-    for (int i = 0; i < BalanceStyleCount; ++i) {
-        EXPECT_LT(CountColour(empty, BalanceLineColour(i, background)), 5) << "line " << i;
+    for (int i = 0; i < SeriesCount; ++i) {
+        EXPECT_LT(CountColour(empty, SeriesColour(i, background)), 5) << "line " << i;
     }
 }
 

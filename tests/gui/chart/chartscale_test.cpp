@@ -9,6 +9,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -104,6 +105,41 @@ INSTANTIATE_TEST_SUITE_P(
         // Beyond 1e300 is clamped to it: rough step 2.5e299.
         TickCase{"Huge", 1e308, 0, 4, false, 0, 1e300, 2.5e299}),
     [](const testing::TestParamInfo<TickCase>& info) { return std::string(info.param.name); });
+
+// Calendar years on a time axis, worked out by hand: the step is NiceTicks' for 0 .. span
+// with whole steps, the ticks are that step's multiples from the axis' start to its end.
+TEST(CalendarYearTicksTest, RoundYearsWithinTheAxis) {
+    struct Case {
+        const char* name;
+        double first;
+        double span;
+        int maxIntervals;
+        std::vector<double> years;
+    };
+    const Case cases[] = {
+        // August 2026 (2026 + 7/12) for 30 years to 2056.58; rough step 30/6 = 5.
+        {"ThirtyYearsFromAugust", 2026 + 7.0 / 12, 30, 6, {2030, 2035, 2040, 2045, 2050, 2055}},
+        // January 2027 for 10 years: room for 12 steps, so every year, both ends included.
+        {"TenYearsFromJanuary",
+         2027,
+         10,
+         12,
+         {2027, 2028, 2029, 2030, 2031, 2032, 2033, 2034, 2035, 2036, 2037}},
+        // Half a year from December 2299: the span widens to 0 .. 1, step 1; only 2300.
+        {"HalfAYearAtTheEndOf2299", 2299 + 11.0 / 12, 0.5, 12, {2300}},
+        // No span from January 1900: the year itself.
+        {"NoSpan1900", 1900, 0, 12, {1900}},
+        // 100 years from March 1950 with room for 2 steps: rough 50, step 50.
+        {"CenturyInTwoSteps", 1950 + 2.0 / 12, 100, 2, {2000, 2050}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AxisTicks ticks = chart::CalendarYearTicks(c.first, c.span, c.maxIntervals);
+        EXPECT_EQ(c.years, ticks.values);
+        EXPECT_DOUBLE_EQ(c.first, ticks.lo);
+        EXPECT_DOUBLE_EQ(c.first + c.span, ticks.hi);
+    }
+}
 
 struct LabelCase {
     double value;
