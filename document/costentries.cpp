@@ -59,6 +59,8 @@ CostReading ReadCostEntries(const CostEntries& entries) {
     home.duesMonth = ReadAmount(CostField::Dues, entries.duesMonth, problems);
     home.pmiPercentYear =
         ReadNumber(CostField::MortgageInsurance, entries.pmiPercentYear, problems);
+    loan.otherClosingCosts =
+        ReadAmount(CostField::OtherClosingCosts, entries.otherClosingCosts, problems);
     CheckCostInputs(reading.inputs, problems);
     reading.problems = problems.List();
     reading.inputs = WithoutBadFields(reading.inputs, reading.problems);

@@ -48,15 +48,16 @@ struct RateChangeEntry {
 
 // The costs of the loan and of the home, as typed; an empty text is none.
 struct CostEntries {
-    std::string pointsPercent;    // points, percent of the loan, paid at closing
-    std::string feesAtClosing;    // fees paid at closing
-    std::string feesFinanced;     // fees added to the loan
-    std::string homePrice;        // price or value of the home
-    std::string downPayment;      // paid from own money
-    std::string propertyTaxYear;  // property tax a year
-    std::string insuranceYear;    // home insurance a year
-    std::string duesMonth;        // association dues a month
-    std::string pmiPercentYear;   // mortgage insurance, percent of the original loan a year
+    std::string pointsPercent;     // points, percent of the loan, paid at closing
+    std::string feesAtClosing;     // fees paid at closing
+    std::string feesFinanced;      // fees added to the loan
+    std::string homePrice;         // price or value of the home
+    std::string downPayment;       // paid from own money
+    std::string propertyTaxYear;   // property tax a year
+    std::string insuranceYear;     // home insurance a year
+    std::string duesMonth;         // association dues a month
+    std::string pmiPercentYear;    // mortgage insurance, percent of the original loan a year
+    std::string otherClosingCosts; // closing costs that are not finance charges (title, ...)
     bool operator==(const CostEntries&) const = default;
 };
 
@@ -70,9 +71,9 @@ struct LoanDocument {
     std::string years = "5";
 
     // The schedule window: the quick extras, the calendar and the plan.
-    std::string extraMonthly;       // "Extra each month"
-    std::string oneOff;             // "One-off extra payment"
-    std::string oneOffMonth = "1";  // "in month"
+    std::string extraMonthly;                                // "Extra each month"
+    std::string oneOff;                                      // "One-off extra payment"
+    std::string oneOffMonth = "1";                           // "in month"
     std::optional<std::chrono::year_month_day> firstPayment; // none: the window's default
     std::vector<PrepaymentEntry> prepayments;
     PrepaymentEffect effect = PrepaymentEffect::ShortenTerm;

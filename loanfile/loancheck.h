@@ -45,6 +45,7 @@ struct CostTextField {
     const char* name;
     std::string CostEntries::*text;
     TypedKind kind;
+    int sinceMinorVersion = 0; // a file of an older minor version has no such field
 };
 
 // The main window's fields ("loan" in the file), in the order of the window.
@@ -63,7 +64,7 @@ inline constexpr TypedField ExtraTextFields[] = {
     {"oneOffMonth", &LoanDocument::oneOffMonth, TypedKind::Months},
 };
 
-// The costs ("costs" in the file).
+// The costs ("costs" in the file), in the order the file writes them.
 inline constexpr CostTextField CostTextFields[] = {
     {"pointsPercent", &CostEntries::pointsPercent, TypedKind::Percent},
     {"feesAtClosing", &CostEntries::feesAtClosing, TypedKind::Amount},
@@ -74,6 +75,7 @@ inline constexpr CostTextField CostTextFields[] = {
     {"insuranceYear", &CostEntries::insuranceYear, TypedKind::Amount},
     {"duesMonth", &CostEntries::duesMonth, TypedKind::Amount},
     {"pmiPercentYear", &CostEntries::pmiPercentYear, TypedKind::Percent},
+    {"otherClosingCosts", &CostEntries::otherClosingCosts, TypedKind::Amount, 1},
 };
 
 // A typed text is valid UTF-8 of at most MaxTypedTextBytes bytes without control characters,

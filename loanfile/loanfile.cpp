@@ -218,7 +218,9 @@ std::vector<std::string_view> Names(std::vector<std::string_view> names, const F
 
 class DocumentReader {
 public:
-    explicit DocumentReader(bool ignoreUnknown) : ignoreUnknown_(ignoreUnknown) {}
+    explicit DocumentReader(std::uint64_t minorVersion)
+        : minorVersion_(minorVersion),
+          ignoreUnknown_(minorVersion > static_cast<std::uint64_t>(LoanFileMinorVersion)) {}
 
     WhenEntry When(const json& value, const std::string& path) const {
         const ObjectReader when(value, path, {"payment", "date"}, ignoreUnknown_);
@@ -282,14 +284,29 @@ public:
         }
     }
 
+    // A field newer than the file's minor version is not in it (an unknown field there) and
+    // stays empty.
     void Costs(const json& value, LoanDocument& document) const {
-        const ObjectReader costs(value, "costs", Names({}, CostTextFields), ignoreUnknown_);
+        std::vector<std::string_view> names;
         for (const CostTextField& field : CostTextFields) {
-            document.costs.*field.text = ReadText(costs[field.name], costs.PathOf(field.name));
+            if (InThisFile(field)) {
+                names.push_back(field.name);
+            }
+        }
+        const ObjectReader costs(value, "costs", names, ignoreUnknown_);
+        for (const CostTextField& field : CostTextFields) {
+            if (InThisFile(field)) {
+                document.costs.*field.text = ReadText(costs[field.name], costs.PathOf(field.name));
+            }
         }
     }
 
 private:
+    bool InThisFile(const CostTextField& field) const {
+        return static_cast<std::uint64_t>(field.sinceMinorVersion) <= minorVersion_;
+    }
+
+    std::uint64_t minorVersion_;
     bool ignoreUnknown_;
 };
 
@@ -326,7 +343,7 @@ LoanDocument ReadDocument(const json& root) {
     }
     const std::uint64_t minorVersion = ReadVersion(*minor, "minorVersion", 0);
 
-    const DocumentReader reader(minorVersion > static_cast<std::uint64_t>(LoanFileMinorVersion));
+    const DocumentReader reader(minorVersion);
     const ObjectReader top(root, "", {"format", "version", "minorVersion", "loan", "plan", "costs"},
                            minorVersion > static_cast<std::uint64_t>(LoanFileMinorVersion));
     LoanDocument document;

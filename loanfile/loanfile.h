@@ -11,6 +11,8 @@
 // Versions: a reader accepts its own major version and no other. A newer minor version only
 // adds fields: a reader ignores the fields it does not know in a file whose minor version is
 // newer than its own, and refuses them in a file of its own minor version or an older one.
+// A field added by a minor version is absent from the files of the older ones, which open
+// with it empty (minor version 1 added costs.otherClosingCosts).
 // A change to an existing field (its meaning, type or words) makes a new major version.
 #pragma once
 
@@ -24,7 +26,7 @@
 
 inline constexpr std::string_view LoanFileFormatName = "ostrel-loan";
 inline constexpr int LoanFileVersion = 1;
-inline constexpr int LoanFileMinorVersion = 0;
+inline constexpr int LoanFileMinorVersion = 1;
 inline constexpr std::string_view LoanFileExtension = ".ostrel-loan";
 inline constexpr std::string_view LoanFileMimeType = "application/vnd.ostrel.loan+json";
 

@@ -64,15 +64,19 @@ TEST(CostSections, OfALoanWithPointsFeesAndAHome) {
         {"Cash at closing", "84000.00"}, // 75,000 down, 6,000 of points, 3,000 of fees
         {"APR (US, Regulation Z)", "6.379 %"},
         {"Effective rate (EU)", "6.569 %"},
+        // Premiums until cancellation on request: none, as the loan is 80 % from the start.
+        {"Your rate with this plan", "6.287 %"},
         {"Loan-to-value", "80.00 %"},
         {"Principal and interest", "1798.65"},
         {"Property tax", "300.00"},
         {"Home insurance", "100.00"},
         {"Association dues", "50.00"},
         {"Mortgage insurance", "125.00"},
-        {"Total a month", "2373.65"},
+        {"Total required", "2373.65"},
+        {"Total with extra", "none"},
         {"Cancel on request", "after closing"},
-        {"Ends by itself", "after payment 24 (2 years 0 months)"},
+        {"Ends", "at 78 % of the original value on the original schedule, after payment 24 "
+                 "(2 years 0 months)"},
         {"Paid in all", "3000.00 (24 payments)"},
     };
     size_t count = 0;
@@ -81,9 +85,10 @@ TEST(CostSections, OfALoanWithPointsFeesAndAHome) {
             ASSERT_LT(count, expected.size());
             EXPECT_EQ(line.label, expected[count].first);
             EXPECT_EQ(line.value, expected[count].second) << line.label;
-            // Only the two APR lines carry the help on the conventions.
+            // Only the three rates carry the help on the conventions.
             EXPECT_EQ(line.apr, line.label == "APR (US, Regulation Z)" ||
-                                    line.label == "Effective rate (EU)");
+                                    line.label == "Effective rate (EU)" ||
+                                    line.label == "Your rate with this plan");
             ++count;
         }
     }
@@ -98,9 +103,11 @@ TEST(CostSections, WhatDoesNotExistReadsNone) {
     EXPECT_EQ(ValueOf(plain, "Effective rate (EU)"), "6.168 %");
     EXPECT_EQ(ValueOf(plain, "Loan-to-value"), "none");
     EXPECT_EQ(ValueOf(plain, "Cancel on request"), "none");
-    EXPECT_EQ(ValueOf(plain, "Ends by itself"), "none");
+    EXPECT_EQ(ValueOf(plain, "Ends"), "none");
     EXPECT_EQ(ValueOf(plain, "Paid in all"), "none");
-    EXPECT_EQ(ValueOf(plain, "Total a month"), "1798.65");
+    EXPECT_EQ(ValueOf(plain, "Your rate with this plan"), "6.000 %");
+    EXPECT_EQ(ValueOf(plain, "Total required"), "1798.65");
+    EXPECT_EQ(ValueOf(plain, "Total with extra"), "none");
 
     // Fees that take the whole loan leave no APR.
     const CostSummary none = SummarizeCosts({{0.0, 30000000, 0}, {}}, schedule);
@@ -129,7 +136,8 @@ TEST(AnyCostEntered, IsAnyFieldWithMoreThanWhiteSpace) {
     for (std::string CostEntries::*field :
          {&CostEntries::pointsPercent, &CostEntries::feesAtClosing, &CostEntries::feesFinanced,
           &CostEntries::homePrice, &CostEntries::downPayment, &CostEntries::propertyTaxYear,
-          &CostEntries::insuranceYear, &CostEntries::duesMonth, &CostEntries::pmiPercentYear}) {
+          &CostEntries::insuranceYear, &CostEntries::duesMonth, &CostEntries::pmiPercentYear,
+          &CostEntries::otherClosingCosts}) {
         CostEntries one;
         one.*field = "abc"; // bad input is input: its sentence is printed
         EXPECT_TRUE(AnyCostEntered(one));
@@ -165,10 +173,13 @@ TEST(ScheduleHtml, PutsTheSectionsGivenBetweenTheSummaryAndTheTables) {
     EXPECT_EQ(with, without.substr(0, tables) + "<h3>Costs</h3>\n" + without.substr(tables));
 }
 
-TEST(AprHelpText, NamesBothConventionsAndQuotesTheUsTolerance) {
+TEST(AprHelpText, NamesTheConventionsAndQuotesTheUsTolerance) {
     const std::string help = AprHelpText();
-    for (const char* part : {"Regulation Z", "appendix J", "2008/48/EC", "2014/17/EU",
-                             "\"not more than 1/8 of 1 percentage point above or below\""}) {
+    for (const char* part :
+         {"Regulation Z", "appendix J", "2014/17/EU, annex I",
+          "\"not more than 1/8 of 1 percentage point above or below\"", "1026.22(a)(2)",
+          "prepayments never", "amount borrowed less the points and the lender's fees",
+          "premiums while the lender requires them", "Your rate with this plan"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
 }

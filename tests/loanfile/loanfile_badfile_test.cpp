@@ -2,7 +2,7 @@
 // fields of a newer minor version; and the file checks made before anything is read.
 //
 // Most bad files are docs/example.ostrel-loan with one edit. Lines and columns in the
-// expected messages are counted by hand in that file (65 lines; `cat -n` shows them); the
+// expected messages are counted by hand in that file (66 lines; `cat -n` shows them); the
 // parser names the last byte it read, so a string or a number is placed at its last byte.
 #include "loanfile.h"
 #include "loanfiletestsupport.h"
@@ -101,7 +101,7 @@ const BadFile BadFiles[] = {
      "line 4, column 16: syntax error while parsing object - unexpected string literal; "
      "expected '}'"},
     {"TextAfterTheObject", [](const std::string& example) { return example + "{}"; },
-     "line 66, column 1: syntax error while parsing value - unexpected '{'; expected end of "
+     "line 67, column 1: syntax error while parsing value - unexpected '{'; expected end of "
      "input"},
     {"LineBreakInAText", Edit("\"6.5\"", "\"6.5\n\""),
      "line 9, column 24: syntax error while parsing value - invalid string: control character "
@@ -122,21 +122,21 @@ const BadFile BadFiles[] = {
      Edit("\"payment\": 13,", "\"payment\": " + std::string(500000, '7') + ","),
      "line 35, column 500021: number overflow parsing '" + std::string(40, '7') + "...'"},
     // The parser would take a NUL for the end of the text: it is refused where it is, after
-    // the document (line 66 is the one after the example's last) or between two tokens.
+    // the document (line 67 is the one after the example's last) or between two tokens.
     {"NulAfterTheDocument",
      [](const std::string& example) { return example + std::string(1, '\0') + " junk {\xff"; },
-     "line 66, column 1: a NUL byte, which JSON text never holds"},
+     "line 67, column 1: a NUL byte, which JSON text never holds"},
     {"NulBetweenTokens", Edit("\"version\": 1,", "\"version\":" + std::string(1, '\0') + " 1,"),
      "line 3, column 13: a NUL byte, which JSON text never holds"},
 
     // Nesting and names.
     {"NestedAsDeepAsAllowed",
-     Edit("\"minorVersion\": 0,",
-          "\"minorVersion\": 0, \"deep\": " + std::string(15, '[') + std::string(15, ']') + ","),
+     Edit("\"minorVersion\": 1,",
+          "\"minorVersion\": 1, \"deep\": " + std::string(15, '[') + std::string(15, ']') + ","),
      "unknown field \"deep\""},
     {"NestedTooDeep",
-     Edit("\"minorVersion\": 0,",
-          "\"minorVersion\": 0, \"deep\": " + std::string(16, '[') + std::string(16, ']') + ","),
+     Edit("\"minorVersion\": 1,",
+          "\"minorVersion\": 1, \"deep\": " + std::string(16, '[') + std::string(16, ']') + ","),
      "objects and arrays nest deeper than 16 levels"},
     {"AMillionBrackets", Whole(std::string(1000000, '[')),
      "objects and arrays nest deeper than 16 levels"},
@@ -168,10 +168,13 @@ const BadFile BadFiles[] = {
      "version: 0 is not a version of the loan file"},
     {"VersionAsText", Edit("\"version\": 1,", "\"version\": \"1\","),
      "version: expected a whole number, found a string"},
-    {"NoMinorVersion", Edit("  \"minorVersion\": 0,\n", ""),
+    {"NoMinorVersion", Edit("  \"minorVersion\": 1,\n", ""),
      "the field \"minorVersion\" is missing"},
-    {"MinorVersionNegative", Edit("\"minorVersion\": 0,", "\"minorVersion\": -1,"),
+    {"MinorVersionNegative", Edit("\"minorVersion\": 1,", "\"minorVersion\": -1,"),
      "minorVersion: -1 is not a version of the loan file"},
+    // A field that minor version 1 added is unknown in a file of minor version 0.
+    {"OtherClosingCostsInMinorVersionZero", Edit("\"minorVersion\": 1,", "\"minorVersion\": 0,"),
+     "costs: unknown field \"otherClosingCosts\""},
 
     // Fields: presence and types.
     {"WrongType", Edit("\"250,000\"", "250000"),
@@ -188,6 +191,8 @@ const BadFile BadFiles[] = {
      "plan.prepayments[1].end: expected an object, found a string"},
     {"DateAsNumber", Edit("\"2027-03-01\"", "20270301"),
      "plan.firstPayment: expected a date string or null, found a number"},
+    {"OtherClosingCostsAsNumber", Edit("\"2,400\"", "2400"),
+     "costs.otherClosingCosts: expected a string, found a number"},
     {"CaseAsIndex", Edit("\"case\": \"payment\"", "\"case\": 0"),
      "loan.case: expected a string, found a number"},
 
@@ -220,6 +225,8 @@ const BadFile BadFiles[] = {
      "loan.case: \"a\\u2029\\u009f\xc2\xa0z\" is not one of \"payment\", \"principal\", "
      "\"periods\", "
      "\"rate\""},
+    {"OtherClosingCostsNotANumber", Edit("\"2,400\"", "\"title fees\""),
+     "costs.otherClosingCosts: \"title fees\" does not start with a number"},
     {"Year99999", Edit("\"2027-03-01\"", "\"99999-03-01\""),
      "plan.firstPayment: \"99999-03-01\" is not a date written YYYY-MM-DD"},
     {"YearAfter2300", Edit("\"2027-03-01\"", "\"2301-01-01\""),
@@ -253,10 +260,10 @@ const BadFile BadFiles[] = {
      "plan.prepayments: 1001 entries; at most 1000"},
     {"TooManyRateChanges", Written(WithRateChanges(MaxRateChanges + 1)),
      "plan.rateChanges: 1201 entries; at most 1200"},
-    // A million empty entries: 4,000,000 bytes more than the example's 1289.
+    // A million empty entries: 4,000,000 bytes more than the example's 1323.
     {"AMillionPrepayments",
      Edit("\"prepayments\": [", "\"prepayments\": [" + Repeated("{}, ", 1000000)),
-     "the file has 4001289 bytes; a loan file has at most 1048576"},
+     "the file has 4001323 bytes; a loan file has at most 1048576"},
 };
 
 class LoanFileBadFile : public testing::TestWithParam<BadFile> {};
@@ -286,7 +293,7 @@ TEST(LoanFileVersions, ANewerMinorVersionMayAddFields) {
     EXPECT_TRUE(*read.document == ExampleDocument());
 
     EXPECT_EQ("unknown field \"notes\"",
-              ReadLoanFileText(Edit("\"minorVersion\": 2,", "\"minorVersion\": 0,")(newer)).error);
+              ReadLoanFileText(Edit("\"minorVersion\": 2,", "\"minorVersion\": 1,")(newer)).error);
     EXPECT_EQ("loan.loanAmount: \"1e300\" is beyond the largest amount, 1000000000000",
               ReadLoanFileText(Edit("\"250,000\"", "\"1e300\"")(newer)).error);
 }
