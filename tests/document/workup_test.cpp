@@ -59,7 +59,7 @@ LoanDocument WithPlan() {
 
 LoanDocument WithCosts() {
     LoanDocument doc = Loan(0);
-    doc.costs = {"1", "2,000", "3,000", "375,000", "75,000", "3,600", "1,200", "50", "0.5"};
+    doc.costs = {"1", "2,000", "3,000", "375,000", "75,000", "3,600", "1,200", "50", "0.5", ""};
     return doc;
 }
 
