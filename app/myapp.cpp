@@ -32,7 +32,7 @@ bool MyApp::OnInit() {
         const wxCharBuffer bytes = argv[i].fn_str();
         words.emplace_back(bytes.data() != nullptr ? bytes.data() : "");
     }
-    frame->CallAfter([frame, words] { OpenCommandLineFile(*frame, words); });
+    frame->CallAfter([frame, words] { OpenCommandLineFile(frame->LoanFile(), words); });
     return true;
 }
 

@@ -1,22 +1,24 @@
-// The costs of a loan and of the home it buys, as numbers, read from the texts a person
-// typed and checked, every bad one answered with a plain sentence.
-//
-// No window code: the schedule window reads its fields into a CostEntries and calls
-// ReadCostEntries; the loan file keeps the texts.
+// The costs of a loan and of the home it buys, as numbers, and their checks, every bad one
+// answered with a plain sentence. The texts a person typed are read into these by the loan
+// document (ReadCostEntries).
 #pragma once
 
 #include "schedule.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-struct CostEntries; // loandocument.h: the texts as typed
-
 struct LoanCosts {
     double pointsPercent = 0; // points, percent of the loan (before financed fees), at closing
-    Cents feesAtClosing = 0;  // fees paid at closing from the borrower's own money
-    Cents feesFinanced = 0;   // fees added to the loan: borrowed, never received
+    Cents feesAtClosing = 0;  // the lender's fees paid at closing from the borrower's own money
+    Cents feesFinanced = 0;   // the lender's fees added to the loan: borrowed, never received
+    // Closing costs that are not finance charges (12 CFR 1026.4(c)(7): title examination
+    // and insurance, appraisal, survey, notary, document preparation, credit report),
+    // paid at closing: in the cash at closing and the rate with the plan, never in the APR.
+    Cents otherClosingCosts = 0;
 };
 
 struct HomeCosts {
@@ -44,8 +46,11 @@ enum class CostField {
     Insurance,
     Dues,
     MortgageInsurance,
+    OtherClosingCosts,
     Apr, // the rates themselves (no field): there is none
 };
+
+constexpr int CostFieldCount = static_cast<int>(CostField::Apr) + 1;
 
 struct CostProblem {
     CostField field;
@@ -53,26 +58,31 @@ struct CostProblem {
     bool operator==(const CostProblem&) const = default;
 };
 
-struct CostReading {
-    CostInputs inputs; // bad fields read as none (WithoutBadFields): they pass CheckCostInputs
-    std::vector<CostProblem> problems; // in the order of the fields; at most one a field
-    bool Ok() const { return problems.empty(); }
+// The problems found so far, at most one a field (the first said), listed in the order of
+// the fields.
+class CostProblemList {
+public:
+    void Add(CostField field, std::string sentence);
+    bool Has(CostField field) const;
+    std::vector<CostProblem> List() const;
+
+private:
+    std::array<std::optional<std::string>, CostFieldCount> sentences_;
 };
 
-// Each text read by the rule of the program's other fields (the longest leading number,
-// commas as thousands separators, a period as the decimal point, anything after the
-// number ignored); empty or blank is none (0). Amounts count to the cent (halves away
-// from zero), percents to a millionth of a percent. Answered in words:
-//  - a text that does not start with a number, or reads as not-a-number;
-//  - an amount or percent below 0;
-//  - an amount above MaxAmountCents (or infinite);
-//  - points, or a mortgage insurance rate, of 100 % or more;
-//  - a down payment above the home price, or given without a price;
-//  - a mortgage insurance rate without a home price (the price decides when it ends).
-CostReading ReadCostEntries(const CostEntries& entries);
+// A sentence about a field: its name ("The points", "The home price") and the ending that
+// agrees with it, `singular` or `plural` (" is not a number.", " are not a number.").
+std::string CostFieldSays(CostField field, const char* singular, const char* plural);
+// "The home price is too large: the most is 1000000000000.00."
+std::string CostTooLargeSentence(CostField field);
 
-// The checks of ReadCostEntries that are about the numbers (all but the reading of text):
-// for inputs that come from elsewhere.
+// The checks that are about the numbers: a value below 0, an amount above MaxAmountCents,
+// points or a mortgage insurance rate of 100 % or more, a down payment above the home
+// price or given without one, a mortgage insurance rate without a home price (the price
+// decides when it ends). A field that has a problem already is not checked again, nor is
+// what depends on it.
+void CheckCostInputs(const CostInputs& inputs, CostProblemList& problems);
+// The same for inputs that come with no problems found yet.
 std::vector<CostProblem> CheckCostInputs(const CostInputs& inputs);
 
 // The inputs with every field that has a problem read as none (0); a home price with a

@@ -1,29 +1,13 @@
 #include "costsummary.h"
 
 #include "apr.h"
-#include "loan.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace {
 
-// The first payment after which the schedule's balance is at most numerator/denominator
-// of the price (0: the amount borrowed already is; -1: never, which a complete schedule,
-// ending at 0, does not give for a price above 0). Exact in integers: balance and price are at most
-// MaxAmountCents (1e14) and the factors at most 50.
-int FirstPaymentAtMost(const Schedule& schedule, Cents price, Cents numerator, Cents denominator) {
-    const auto atMost = [&](Cents balance) { return balance * denominator <= price * numerator; };
-    if (atMost(schedule.terms.principal)) {
-        return 0;
-    }
-    for (std::size_t i = 0; i < schedule.rows.size(); ++i) {
-        if (atMost(schedule.rows[i].balance)) {
-            return static_cast<int>(i) + 1;
-        }
-    }
-    return -1;
-}
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // A year's amount / 12, to the cent, halves away from zero (amount from 0 to
 // MaxAmountCents).
@@ -36,6 +20,25 @@ bool Complete(const Schedule& schedule) {
     return schedule.status == ScheduleStatus::Ok && !schedule.rows.empty() &&
            schedule.terms.principal > 0 && schedule.terms.principal <= MaxAmountCents &&
            schedule.rows.back().balance == 0;
+}
+
+// What each month of the schedule pays (payment + extra, PaymentStream), with the premium
+// added to payments 1 .. `withPremium`.
+std::vector<Cents> StreamWithPremium(const Schedule& schedule, Cents premium, int withPremium) {
+    std::vector<Cents> stream = PaymentStream(schedule);
+    const std::size_t months = std::min(stream.size(), static_cast<std::size_t>(withPremium));
+    for (std::size_t k = 0; k < months; ++k) {
+        stream[k] += premium; // each at most 2 MaxAmountCents
+    }
+    return stream;
+}
+
+Cents Sum(const std::vector<Cents>& stream) {
+    Cents total = 0;
+    for (const Cents payment : stream) {
+        total += payment; // at most MaxListedMonths of 2 MaxAmountCents: below 2.5e17
+    }
+    return total;
 }
 
 } // namespace
@@ -54,80 +57,110 @@ LoanTerms BorrowedTerms(const LoanTerms& loan, const LoanCosts& costs) {
     }
     LoanTerms borrowed = loan;
     borrowed.principal = AmountBorrowed(loan.principal, costs);
-    // ToCents answers not-a-number with 0 and saturates beyond 64 bits of cents; the
-    // schedule then says why it has no rows.
-    borrowed.payment = ToCents(CalcPayment(static_cast<double>(borrowed.principal) / 100.0,
-                                           MonthlyRate(loan.annualRate), loan.months));
+    // Not-a-number gives 0 and amounts beyond 64 bits of cents saturate; the schedule
+    // then says why it has no rows.
+    borrowed.payment = LevelPaymentCents(borrowed.principal, loan.annualRate, loan.months);
     return borrowed;
 }
 
 CostSummary SummarizeCosts(const CostInputs& typed, const Schedule& actual,
-                           const Schedule& original) {
+                           const Schedule& contract) {
     CostSummary summary;
     summary.problems = CheckCostInputs(typed);
     const CostInputs inputs = WithoutBadFields(typed, summary.problems);
     const LoanCosts& loan = inputs.loan;
     const HomeCosts& home = inputs.home;
-    const bool complete = Complete(actual);
+    const bool actualComplete = Complete(actual);
+    const bool contractComplete = Complete(contract);
 
     // The loan: every amount here is from 0 to MaxAmountCents, so no sum or difference
     // comes near the limits of 64 bits.
-    summary.amountBorrowed = complete ? actual.terms.principal : 0;
+    summary.amountBorrowed = contractComplete ? contract.terms.principal
+                             : actualComplete ? actual.terms.principal
+                                              : 0;
     summary.feesFinanced = loan.feesFinanced;
     summary.feesAtClosing = loan.feesAtClosing;
+    summary.otherClosingCosts = loan.otherClosingCosts;
     summary.loan = std::max<Cents>(summary.amountBorrowed - loan.feesFinanced, 0);
     summary.points = PercentOfCents(summary.loan, MicroPercent(loan.pointsPercent));
     summary.amountFinanced =
         summary.amountBorrowed - summary.points - loan.feesAtClosing - loan.feesFinanced;
-    summary.totalOfPayments = complete ? actual.totalPaid : 0;
-    summary.financeCharge = summary.totalOfPayments - summary.amountFinanced;
-    summary.paidAtClosing = home.downPayment + summary.points + loan.feesAtClosing;
+    summary.receivedWithPlan = summary.amountFinanced - loan.otherClosingCosts;
+    summary.paidAtClosing =
+        home.downPayment + summary.points + loan.feesAtClosing + loan.otherClosingCosts;
 
-    summary.aprUs = std::numeric_limits<double>::quiet_NaN();
-    summary.aprEu = summary.aprUs;
-    if (!complete) {
+    // The home: the insurance decides the premiums in the rates.
+    summary.loanToValue =
+        home.homePrice > 0 && summary.amountBorrowed > 0
+            ? static_cast<double>(summary.amountBorrowed) / static_cast<double>(home.homePrice)
+            : NaN;
+    MortgageInsurance& insurance = summary.mortgageInsurance;
+    const bool insured = home.pmiPercentYear > 0 && home.homePrice > 0;
+    if (insured && actualComplete && contractComplete) {
+        insurance = InsuranceMonths(
+            PercentOfCents(summary.amountBorrowed, MicroPercent(home.pmiPercentYear), 12),
+            home.homePrice, contract, actual);
+    }
+
+    // The contract: its payments and the premiums the creditor requires.
+    summary.aprUs = NaN;
+    summary.aprEu = NaN;
+    if (contractComplete) {
+        const std::vector<Cents> payments =
+            StreamWithPremium(contract, insurance.premium, insurance.endsByItself);
+        summary.totalOfPayments = Sum(payments);
+        summary.financeCharge = summary.totalOfPayments - summary.amountFinanced;
+        if (summary.amountFinanced > 0) {
+            summary.aprUs = AprUs(summary.amountFinanced, payments);
+            summary.aprEu = AprEu(summary.amountFinanced, payments);
+        }
+    }
+    if (!contractComplete) {
         summary.problems.push_back({CostField::Apr, "The loan has no schedule, so it has no APR."});
     } else if (summary.amountFinanced <= 0) {
         summary.problems.push_back(
             {CostField::Apr, "The points and fees take up the whole loan, so there is no APR."});
-    } else {
-        const std::vector<Cents> payments = PaymentStream(actual);
-        summary.aprUs = AprUs(summary.amountFinanced, payments);
-        summary.aprEu = AprEu(summary.amountFinanced, payments);
+    }
+    if (insured && !insurance.charged) {
+        summary.problems.push_back(
+            {CostField::MortgageInsurance,
+             "The loan has no schedule, so the months of mortgage insurance are unknown."});
     }
 
-    // The home.
-    summary.loanToValue =
-        home.homePrice > 0 && complete
-            ? static_cast<double>(summary.amountBorrowed) / static_cast<double>(home.homePrice)
-            : std::numeric_limits<double>::quiet_NaN();
-    MortgageInsurance& insurance = summary.mortgageInsurance;
-    if (home.pmiPercentYear > 0 && home.homePrice > 0) {
-        if (!complete || !Complete(original)) {
-            summary.problems.push_back(
-                {CostField::MortgageInsurance,
-                 "The loan has no schedule, so the months of mortgage insurance are unknown."});
-        } else {
-            insurance.charged = true;
-            insurance.premium =
-                PercentOfCents(summary.amountBorrowed, MicroPercent(home.pmiPercentYear), 12);
-            insurance.mayCancel = std::min(FirstPaymentAtMost(actual, home.homePrice, 4, 5),
-                                           FirstPaymentAtMost(original, home.homePrice, 4, 5));
-            insurance.endsByItself = FirstPaymentAtMost(original, home.homePrice, 39, 50);
-            insurance.paymentsWithPremium =
-                std::min(insurance.endsByItself, static_cast<int>(actual.rows.size()));
-            insurance.total = insurance.premium * insurance.paymentsWithPremium;
+    // The person's own: the actual payments and the premiums until they may cancel.
+    summary.rateWithPlan = NaN;
+    summary.effectiveRateWithPlan = NaN;
+    if (actualComplete) {
+        const std::vector<Cents> payments =
+            StreamWithPremium(actual, insurance.premium, insurance.paymentsUntilCancel);
+        summary.paidWithPlan = Sum(payments);
+        if (summary.receivedWithPlan > 0) {
+            summary.rateWithPlan = AprUs(summary.receivedWithPlan, payments);
+            summary.effectiveRateWithPlan = AprEu(summary.receivedWithPlan, payments);
+        } else if (summary.amountFinanced > 0) {
+            summary.problems.push_back({CostField::OtherClosingCosts,
+                                        "The closing costs take up the whole loan, so there is "
+                                        "no rate with the plan."});
         }
     }
 
     MonthlyHousingCost& monthly = summary.monthly;
-    monthly.principalAndInterest = complete ? actual.rows.front().payment : 0;
+    monthly.principalAndInterest = contractComplete ? contract.rows.front().payment : 0;
     monthly.propertyTax = MonthlyShare(home.propertyTaxYear);
     monthly.insurance = MonthlyShare(home.insuranceYear);
     monthly.dues = home.duesMonth;
     monthly.mortgageInsurance = insurance.paymentsWithPremium > 0 ? insurance.premium : 0;
     monthly.total = monthly.principalAndInterest + monthly.propertyTax + monthly.insurance +
                     monthly.dues + monthly.mortgageInsurance;
+    if (actualComplete) {
+        const auto withExtra = std::find_if(actual.rows.begin(), actual.rows.end(),
+                                            [](const ScheduleRow& row) { return row.extra > 0; });
+        if (withExtra != actual.rows.end()) {
+            monthly.extraPayment = withExtra->period;
+            monthly.extra = withExtra->extra;
+        }
+    }
+    monthly.totalWithExtra = monthly.total + monthly.extra;
     return summary;
 }
 

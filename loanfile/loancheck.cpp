@@ -1,8 +1,8 @@
 #include "loancheck.h"
 
-#include "fieldconvert.h"
 #include "loanplan.h"
 #include "strictjson.h"
+#include "typedtext.h"
 
 #include <nlohmann/json.hpp>
 
@@ -195,7 +195,7 @@ std::string LoanDocumentProblem(const LoanDocument& document) {
                        TypedTextProblem(entry.ratePercent, TypedKind::Percent));
     }
 
-    for (const CostField& field : CostTextFields) {
+    for (const CostTextField& field : CostTextFields) {
         problems.Check(std::string("costs.") + field.name,
                        TypedTextProblem(document.costs.*field.text, field.kind));
     }

@@ -24,9 +24,7 @@ constexpr int MaxTypedMonths = 12000;       // a term or a month number: 1000 ye
 constexpr double MaxTypedYears = 1000;      // a term in years: MaxTypedMonths / 12
 
 // Plan entries name payments 1 .. MaxListedMonths; a repetition every 1 .. MaxListedMonths.
-// Dates lie in the years MinDocumentYear .. MaxDocumentYear.
-constexpr int MinDocumentYear = 1900;
-constexpr int MaxDocumentYear = 2300;
+// Dates lie in the years MinDocumentYear .. MaxDocumentYear (loandocument.h).
 
 // How a typed text is read, which decides its bound.
 enum class TypedKind {
@@ -43,10 +41,11 @@ struct TypedField {
     std::string LoanDocument::*text;
     TypedKind kind;
 };
-struct CostField {
+struct CostTextField {
     const char* name;
     std::string CostEntries::*text;
     TypedKind kind;
+    int sinceMinorVersion = 0; // a file of an older minor version has no such field
 };
 
 // The main window's fields ("loan" in the file), in the order of the window.
@@ -65,8 +64,8 @@ inline constexpr TypedField ExtraTextFields[] = {
     {"oneOffMonth", &LoanDocument::oneOffMonth, TypedKind::Months},
 };
 
-// The costs ("costs" in the file).
-inline constexpr CostField CostTextFields[] = {
+// The costs ("costs" in the file), in the order the file writes them.
+inline constexpr CostTextField CostTextFields[] = {
     {"pointsPercent", &CostEntries::pointsPercent, TypedKind::Percent},
     {"feesAtClosing", &CostEntries::feesAtClosing, TypedKind::Amount},
     {"feesFinanced", &CostEntries::feesFinanced, TypedKind::Amount},
@@ -76,6 +75,7 @@ inline constexpr CostField CostTextFields[] = {
     {"insuranceYear", &CostEntries::insuranceYear, TypedKind::Amount},
     {"duesMonth", &CostEntries::duesMonth, TypedKind::Amount},
     {"pmiPercentYear", &CostEntries::pmiPercentYear, TypedKind::Percent},
+    {"otherClosingCosts", &CostEntries::otherClosingCosts, TypedKind::Amount, 1},
 };
 
 // A typed text is valid UTF-8 of at most MaxTypedTextBytes bytes without control characters,

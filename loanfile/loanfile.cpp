@@ -6,13 +6,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -215,7 +218,9 @@ std::vector<std::string_view> Names(std::vector<std::string_view> names, const F
 
 class DocumentReader {
 public:
-    explicit DocumentReader(bool ignoreUnknown) : ignoreUnknown_(ignoreUnknown) {}
+    explicit DocumentReader(std::uint64_t minorVersion)
+        : minorVersion_(minorVersion),
+          ignoreUnknown_(minorVersion > static_cast<std::uint64_t>(LoanFileMinorVersion)) {}
 
     WhenEntry When(const json& value, const std::string& path) const {
         const ObjectReader when(value, path, {"payment", "date"}, ignoreUnknown_);
@@ -279,14 +284,29 @@ public:
         }
     }
 
+    // A field newer than the file's minor version is not in it (an unknown field there) and
+    // stays empty.
     void Costs(const json& value, LoanDocument& document) const {
-        const ObjectReader costs(value, "costs", Names({}, CostTextFields), ignoreUnknown_);
-        for (const CostField& field : CostTextFields) {
-            document.costs.*field.text = ReadText(costs[field.name], costs.PathOf(field.name));
+        std::vector<std::string_view> names;
+        for (const CostTextField& field : CostTextFields) {
+            if (InThisFile(field)) {
+                names.push_back(field.name);
+            }
+        }
+        const ObjectReader costs(value, "costs", names, ignoreUnknown_);
+        for (const CostTextField& field : CostTextFields) {
+            if (InThisFile(field)) {
+                document.costs.*field.text = ReadText(costs[field.name], costs.PathOf(field.name));
+            }
         }
     }
 
 private:
+    bool InThisFile(const CostTextField& field) const {
+        return static_cast<std::uint64_t>(field.sinceMinorVersion) <= minorVersion_;
+    }
+
+    std::uint64_t minorVersion_;
     bool ignoreUnknown_;
 };
 
@@ -323,7 +343,7 @@ LoanDocument ReadDocument(const json& root) {
     }
     const std::uint64_t minorVersion = ReadVersion(*minor, "minorVersion", 0);
 
-    const DocumentReader reader(minorVersion > static_cast<std::uint64_t>(LoanFileMinorVersion));
+    const DocumentReader reader(minorVersion);
     const ObjectReader top(root, "", {"format", "version", "minorVersion", "loan", "plan", "costs"},
                            minorVersion > static_cast<std::uint64_t>(LoanFileMinorVersion));
     LoanDocument document;
@@ -335,6 +355,45 @@ LoanDocument ReadDocument(const json& root) {
         throw Fault{problem};
     }
     return document;
+}
+
+// A file's path in a message is cut to this many bytes (its end kept).
+constexpr std::size_t MaxPathInMessageBytes = 160;
+
+std::string ErrorText(int error) {
+    return std::error_code(error != 0 ? error : EIO, std::generic_category()).message();
+}
+
+// An open file, closed when it goes.
+class UniqueDescriptor {
+public:
+    explicit UniqueDescriptor(int descriptor) : descriptor_(descriptor) {}
+    ~UniqueDescriptor() {
+        if (descriptor_ >= 0) {
+            close(descriptor_);
+        }
+    }
+    UniqueDescriptor(const UniqueDescriptor&) = delete;
+    UniqueDescriptor& operator=(const UniqueDescriptor&) = delete;
+
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+// Opens a file to read without waiting for anything: not for a named pipe's writer, nor to
+// become a terminal's controlling process. Gives -1 with errno set when it cannot.
+int OpenForReading(const std::string& path) {
+    int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
+#if defined(O_CLOEXEC)
+    flags |= O_CLOEXEC;
+#endif
+    int descriptor = -1;
+    do {
+        descriptor = open(path.c_str(), flags);
+    } while (descriptor < 0 && errno == EINTR);
+    return descriptor;
 }
 
 std::string TooLarge(std::uintmax_t bytes) {
@@ -359,54 +418,53 @@ LoanFileRead ReadLoanFileText(std::string_view text) {
         }
         return {ReadDocument(parsed.value), {}};
     } catch (const Fault& fault) {
-        return Failed(fault.message);
+        return Failed(BoundedMessage(fault.message));
     } catch (const std::exception& problem) {
-        return Failed(std::string("the file could not be read: ") + problem.what());
+        return Failed(BoundedMessage(std::string("the file could not be read: ") + problem.what()));
     }
 }
 
 LoanFileRead ReadLoanFile(const std::string& path) {
-    namespace fs = std::filesystem;
-    const std::string prefix = "Cannot open \"" + path + "\": ";
+    // The path as the user chose it, quoted; a long one keeps its end, the file's name.
+    const std::string prefix =
+        "Cannot open " + QuotedForMessage(path, MaxPathInMessageBytes, true) + ": ";
     try {
-        const fs::path file = fs::u8path(path);
-        std::error_code error;
-        const fs::file_status status = fs::status(file, error);
-        if (error) {
-            return Failed(prefix + error.message());
+        // Opened first, then what was opened is looked at: a name that changes to a named
+        // pipe or a device in between cannot make the reader wait (O_NONBLOCK: opening a
+        // pipe does not wait for a writer) or read it.
+        const UniqueDescriptor file(OpenForReading(path));
+        if (file.get() < 0) {
+            return Failed(prefix + ErrorText(errno));
         }
-        if (fs::is_directory(status)) {
+        struct stat status {};
+        if (fstat(file.get(), &status) != 0) {
+            return Failed(prefix + ErrorText(errno));
+        }
+        if (S_ISDIR(status.st_mode)) {
             return Failed(prefix + "it is a folder, not a file");
         }
-        if (!fs::is_regular_file(status)) {
+        if (!S_ISREG(status.st_mode)) {
             return Failed(prefix + "it is not a regular file");
         }
-        const std::uintmax_t size = fs::file_size(file, error);
-        if (error) {
-            return Failed(prefix + error.message());
-        }
-        if (size > MaxLoanFileBytes) {
-            return Failed(prefix + TooLarge(size));
-        }
-
-        errno = 0;
-#if defined(_WIN32)
-        std::FILE* stream = _wfopen(file.c_str(), L"rb");
-#else
-        std::FILE* stream = std::fopen(file.c_str(), "rb");
-#endif
-        if (stream == nullptr) {
-            const int number = errno != 0 ? errno : EIO;
-            return Failed(prefix + std::error_code(number, std::generic_category()).message());
+        if (status.st_size < 0 || static_cast<std::uintmax_t>(status.st_size) > MaxLoanFileBytes) {
+            return Failed(prefix + TooLarge(static_cast<std::uintmax_t>(status.st_size)));
         }
         // One byte more than a loan file may have: a file that grew since its size was
         // taken is refused all the same, and never read further.
         std::string text(MaxLoanFileBytes + 1, '\0');
-        const std::size_t read = std::fread(text.data(), 1, text.size(), stream);
-        const bool failed = std::ferror(stream) != 0;
-        std::fclose(stream);
-        if (failed) {
-            return Failed(prefix + std::error_code(EIO, std::generic_category()).message());
+        std::size_t read = 0;
+        while (read < text.size()) {
+            const ssize_t bytes = ::read(file.get(), text.data() + read, text.size() - read);
+            if (bytes < 0 && errno == EINTR) {
+                continue;
+            }
+            if (bytes < 0) {
+                return Failed(prefix + ErrorText(errno));
+            }
+            if (bytes == 0) {
+                break;
+            }
+            read += static_cast<std::size_t>(bytes);
         }
         if (read > MaxLoanFileBytes) {
             return Failed(prefix + "the file has more than " + std::to_string(MaxLoanFileBytes) +
@@ -419,6 +477,6 @@ LoanFileRead ReadLoanFile(const std::string& path) {
         }
         return result;
     } catch (const std::exception& problem) {
-        return Failed(prefix + problem.what());
+        return Failed(prefix + BoundedMessage(problem.what()));
     }
 }

@@ -11,6 +11,8 @@
 // Versions: a reader accepts its own major version and no other. A newer minor version only
 // adds fields: a reader ignores the fields it does not know in a file whose minor version is
 // newer than its own, and refuses them in a file of its own minor version or an older one.
+// A field added by a minor version is absent from the files of the older ones, which open
+// with it empty (minor version 1 added costs.otherClosingCosts).
 // A change to an existing field (its meaning, type or words) makes a new major version.
 #pragma once
 
@@ -24,7 +26,7 @@
 
 inline constexpr std::string_view LoanFileFormatName = "ostrel-loan";
 inline constexpr int LoanFileVersion = 1;
-inline constexpr int LoanFileMinorVersion = 0;
+inline constexpr int LoanFileMinorVersion = 1;
 inline constexpr std::string_view LoanFileExtension = ".ostrel-loan";
 inline constexpr std::string_view LoanFileMimeType = "application/vnd.ostrel.loan+json";
 
@@ -48,9 +50,12 @@ struct LoanFileRead {
 // rule above), then the values as LoanDocumentProblem checks them. Never throws.
 LoanFileRead ReadLoanFileText(std::string_view text);
 
-// Reads the file at `path` (UTF-8): a regular file of at most MaxLoanFileBytes bytes (its
-// size is checked before anything is read), then its text as ReadLoanFileText. The error
-// names the file: Cannot open "PATH": what is wrong. Never throws.
+// Reads the file at `path` (UTF-8): opens it without waiting (a named pipe or a device never
+// makes it wait), then takes what it opened only when that is a regular file of at most
+// MaxLoanFileBytes bytes (the size is checked before anything is read), then its text as
+// ReadLoanFileText. The error names the file: Cannot open "PATH": what is wrong (the path
+// quoted, escaped and cut as QuotedForMessage does; the message stays a few hundred bytes).
+// Never throws.
 LoanFileRead ReadLoanFile(const std::string& path);
 
 // Writes the document's text with WriteFileAtomically. A document that would not open again

@@ -62,7 +62,7 @@ ordered_json DocumentValue(const LoanDocument& document) {
     plan["rateChanges"] = std::move(rateChanges);
 
     ordered_json costs = ordered_json::object();
-    for (const CostField& field : CostTextFields) {
+    for (const CostTextField& field : CostTextFields) {
         costs[field.name] = document.costs.*field.text;
     }
 

@@ -1,6 +1,7 @@
 #include "strictjson.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -10,9 +11,41 @@ namespace {
 using nlohmann::json;
 
 // The parser's last token as its messages quote it, and texts of the file that messages
-// quote, are cut to this many bytes.
+// quote, are cut to this many bytes; a field's path is cut (at its start) to this many.
 constexpr std::size_t MaxTokenBytes = 40;
 constexpr std::size_t MaxQuotedBytes = 40;
+constexpr std::size_t MaxPathBytes = 160;
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
+}
+
+// The bytes of the UTF-8 character that starts with `lead`, in valid UTF-8.
+std::size_t CharacterBytes(char lead) {
+    const auto byte = static_cast<unsigned char>(lead);
+    return byte < 0x80 ? 1 : byte < 0xe0 ? 2 : byte < 0xf0 ? 3 : 4;
+}
+
+// One character of valid UTF-8 as a message shows it: the controls that JSON leaves raw
+// (DEL, C1, U+2028 and U+2029) as \u escapes, any other character as it is.
+std::string ShownCharacter(std::string_view character) {
+    unsigned code = 0;
+    const auto byte = [&character](std::size_t i) {
+        return static_cast<unsigned char>(character[i]);
+    };
+    if (character == "\x7f") {
+        code = 0x7f;
+    } else if (character.size() == 2 && byte(0) == 0xc2 && byte(1) < 0xa0) {
+        code = byte(1); // U+0080 to U+009F are C2 80 to C2 9F
+    } else if (character == "\xe2\x80\xa8" || character == "\xe2\x80\xa9") {
+        code = 0x2000 + byte(2) - 0x80; // U+2028 is E2 80 A8, U+2029 E2 80 A9
+    } else {
+        return std::string(character);
+    }
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\u%04x", code);
+    return escape;
+}
 
 // A field's name as part of a path: as it is when it is a short plain word, else quoted and
 // cut, in brackets.
@@ -25,11 +58,36 @@ std::string PathPart(const std::string& name) {
     return plain ? name : "[" + QuotedForMessage(name) + "]";
 }
 
+// The parts of a path ("loan", "[\"a b\"]", "[3]") as one text, "loan.payment[3]": the last
+// parts that fit in MaxPathBytes, after "..." when the first ones do not fit (the last part
+// is always there; a part is at most 48 bytes).
+std::string PathText(const std::vector<std::string>& parts) {
+    std::string path;
+    std::size_t first = parts.size();
+    for (std::size_t bytes = 0; first > 0; --first) {
+        bytes += parts[first - 1].size() + 1;
+        if (bytes > MaxPathBytes && first < parts.size()) {
+            break;
+        }
+    }
+    if (first > 0) {
+        path = "...";
+    }
+    for (std::size_t i = first; i < parts.size(); ++i) {
+        if (!path.empty() && parts[i][0] != '[') {
+            path += '.';
+        }
+        path += parts[i];
+    }
+    return path;
+}
+
 // The library's words for a syntax error, without its own prefix and place: from
 // "[json.exception.parse_error.101] parse error at line 1, column 7: syntax error while
 // parsing value - invalid literal; last read: 'x'" the part after the place. The quoted
-// token is cut short, and bytes outside printable ASCII become '?', so that the message is
-// short, one line and valid UTF-8 whatever the file holds.
+// token ("last read: '...'", "number overflow parsing '...'") is cut short, DEL is shown as
+// <U+007F> as the library shows the other controls, and bytes outside ASCII become '?', so
+// that the message is short, one line and valid UTF-8 whatever the file holds.
 std::string LibraryWords(const std::string& what) {
     std::string words = what;
     const std::size_t bracket = words.find("] ");
@@ -43,25 +101,32 @@ std::string LibraryWords(const std::string& what) {
         }
     }
     // "...; last read: 'TOKEN'" and, after the token, maybe "; expected ...", whose words
-    // hold no "'; expected ", so the last one ends the token.
-    const std::string lastRead = "; last read: '";
-    const std::size_t token = words.find(lastRead);
-    if (token != std::string::npos) {
-        const std::size_t start = token + lastRead.size();
+    // hold no "'; expected ", so the last one ends the token; "number overflow parsing
+    // 'TOKEN'" ends with the token.
+    for (const std::string_view opening : {"; last read: '", "number overflow parsing '"}) {
+        const std::size_t token = words.find(opening);
+        if (token == std::string::npos) {
+            continue;
+        }
+        const std::size_t start = token + opening.size();
         const std::size_t expected = words.rfind("'; expected ");
         const std::size_t end =
             expected != std::string::npos && expected >= start ? expected : words.size() - 1;
         if (end > start + MaxTokenBytes) {
             words.replace(start + MaxTokenBytes, end - start - MaxTokenBytes, "...");
         }
+        break;
     }
-    for (char& c : words) {
+    std::string shown;
+    for (const char c : words) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7f) {
-            c = '?';
+        if (byte == 0x7f) {
+            shown += "<U+007F>";
+        } else {
+            shown += byte < 0x20 || byte > 0x7f ? '?' : c;
         }
     }
-    return words;
+    return shown;
 }
 
 // Builds the value from the parser's events, as the library's own builder does, and stops
@@ -92,9 +157,14 @@ public:
     bool key(string_t& name) override {
         json& object = *open_.back().value;
         if (object.contains(name)) {
-            const std::string& path = open_.back().path;
-            error_ = (path.empty() ? "" : path + ": ") + "the field " + QuotedForMessage(name) +
-                     " appears twice";
+            std::vector<std::string> parts;
+            for (const OpenContainer& container : open_) {
+                if (!container.part.empty()) {
+                    parts.push_back(container.part);
+                }
+            }
+            error_ = (parts.empty() ? "" : PathText(parts) + ": ") + "the field " +
+                     QuotedForMessage(name) + " appears twice";
             return false;
         }
         key_ = name;
@@ -114,7 +184,7 @@ public:
 private:
     struct OpenContainer {
         json* value;
-        std::string path;
+        std::string part; // its place in its parent: "name", "[\"a name\"]" or "[3]"
     };
 
     // Puts the value where the parse is: the top, the next element of the open array, or
@@ -138,19 +208,13 @@ private:
             error_ = "objects and arrays nest deeper than " + std::to_string(maxDepth_) + " levels";
             return false;
         }
-        std::string path;
+        std::string part;
         if (!open_.empty()) {
-            const OpenContainer& parent = open_.back();
-            if (parent.value->is_array()) {
-                path = parent.path + "[" + std::to_string(parent.value->size()) + "]";
-            } else {
-                const std::string part = PathPart(key_);
-                path = parent.path.empty() || part[0] == '[' ? parent.path + part
-                                                             : parent.path + "." + part;
-            }
+            const json& parent = *open_.back().value;
+            part = parent.is_array() ? "[" + std::to_string(parent.size()) + "]" : PathPart(key_);
         }
         json* added = Add(std::move(container));
-        open_.push_back({added, std::move(path)});
+        open_.push_back({added, std::move(part)});
         return true;
     }
 
@@ -170,25 +234,65 @@ private:
 
 } // namespace
 
-std::string QuotedForMessage(std::string_view text) {
-    bool cut = false;
-    if (text.size() > MaxQuotedBytes) {
-        std::size_t end = MaxQuotedBytes;
-        // Back to the first byte of a character (UTF-8 continuation bytes are 10xxxxxx).
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) {
+std::string QuotedForMessage(std::string_view text, std::size_t maxBytes, bool keepEnd) {
+    // Only so much of a long text can be shown: its first (or last) bytes, from a character
+    // on, enough to fill the quotes and show that there is more.
+    const std::size_t enough = maxBytes + 4;
+    bool cut = text.size() > enough;
+    if (cut && keepEnd) {
+        std::size_t start = text.size() - enough;
+        while (start < text.size() && IsContinuationByte(text[start])) {
+            ++start;
+        }
+        text = text.substr(start);
+    } else if (cut) {
+        std::size_t end = enough;
+        while (end > 0 && IsContinuationByte(text[end])) {
             --end;
         }
         text = text.substr(0, end);
-        cut = true;
     }
-    // The library's quoting escapes control characters and replaces bytes that are not
-    // UTF-8, so the message is always valid text.
-    std::string quoted =
+    // The library's quoting escapes the quote, the backslash and C0 controls and replaces
+    // bytes that are not UTF-8, so the text between its quotes is valid UTF-8 made of
+    // escapes and characters, here called units; a cut falls between two of them.
+    const std::string dumped =
         json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
-    if (cut) {
-        quoted.insert(quoted.size() - 1, "...");
+    const std::string_view inner = std::string_view(dumped).substr(1, dumped.size() - 2);
+    std::vector<std::string> units;
+    for (std::size_t at = 0; at < inner.size();) {
+        const std::size_t bytes =
+            inner[at] == '\\' ? (inner[at + 1] == 'u' ? 6 : 2) : CharacterBytes(inner[at]);
+        units.push_back(ShownCharacter(inner.substr(at, bytes)));
+        at += bytes;
     }
+    std::size_t shown = 0; // units shown, from the start or from the end
+    for (std::size_t bytes = 0; shown < units.size(); ++shown) {
+        const std::string& unit = units[keepEnd ? units.size() - 1 - shown : shown];
+        if (bytes + unit.size() > maxBytes) {
+            cut = true;
+            break;
+        }
+        bytes += unit.size();
+    }
+    std::string quoted = keepEnd && cut ? "\"..." : "\"";
+    const std::size_t from = keepEnd ? units.size() - shown : 0;
+    for (std::size_t i = from; i < from + shown; ++i) {
+        quoted += units[i];
+    }
+    quoted += !keepEnd && cut ? "...\"" : "\"";
     return quoted;
+}
+
+std::string BoundedMessage(std::string message) {
+    if (message.size() > MaxMessageBytes) {
+        std::size_t end = MaxMessageBytes - 3;
+        while (end > 0 && IsContinuationByte(message[end])) {
+            --end;
+        }
+        message.resize(end);
+        message += "...";
+    }
+    return message;
 }
 
 TextPlace PlaceOfOffset(std::string_view text, std::size_t offset) {
@@ -207,18 +311,26 @@ TextPlace PlaceOfOffset(std::string_view text, std::size_t offset) {
 
 StrictJson ParseStrictJson(std::string_view text, int maxDepth) {
     StrictJson result;
+    // The parser takes a NUL byte for the end of the text; no JSON text holds one raw.
+    const std::size_t nul = text.find('\0');
+    if (nul != std::string_view::npos) {
+        const TextPlace place = PlaceOfOffset(text, nul);
+        result.error = "line " + std::to_string(place.line) + ", column " +
+                       std::to_string(place.column) + ": a NUL byte, which JSON text never holds";
+        return result;
+    }
     try {
         StrictBuilder builder(text, maxDepth);
         const bool parsed = json::sax_parse(text, &builder);
         if (parsed && builder.Error().empty()) {
             result.value = std::move(builder.Value());
         } else {
-            result.error = builder.Error().empty() ? "not JSON" : builder.Error();
+            result.error = BoundedMessage(builder.Error().empty() ? "not JSON" : builder.Error());
         }
     } catch (const std::exception& problem) {
         // Out of memory, the only failure the library leaves to exceptions here.
         result.value = nullptr;
-        result.error = std::string("the file could not be read: ") + problem.what();
+        result.error = BoundedMessage(std::string("the file could not be read: ") + problem.what());
     }
     return result;
 }

@@ -8,6 +8,7 @@
 #include "report.h"
 #include "resultspane.h"
 #include "scheduleframe.h"
+#include "workup.h"
 
 #include <wx/aboutdlg.h>
 #include <wx/app.h>
@@ -231,7 +232,9 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
 
     SetSizer(mainSizer);
     NameControls();
-    files_ = std::make_unique<LoanFileCommands>(*this, *recentItem);
+    files_ = std::make_unique<LoanFileCommands>(
+        *this, *recentItem, [this] { return GetDocument(); },
+        [this](const LoanDocument& document) { SetDocument(document); });
 
     // Bound only now that every control holds its first text, so no handler runs during
     // construction.
@@ -331,35 +334,26 @@ void FrmMain::UpdateCaseFields() {
     Layout();
 }
 
-// Reads the fields that the selected case needs, as numbers, and writes that case's report
-// into ReportHtml. The case and what was read serve the schedule.
+// Reads the fields that the selected case needs, as numbers (the document's reading), and
+// writes that case's report into ReportHtml. The case and what was read serve the schedule.
 LoanCase FrmMain::WriteSelectedReport(LoanInputs& inputs) {
-    switch (ChoiceCase->GetSelection()) {
-    case CasePayment:
-        inputs.months = MonthsFromText(TxtMonths->GetValue());
-        inputs.annualRatePercent = NumberFromText(TxtRate->GetValue());
-        inputs.loanAmount = NumberFromText(TxtLoanAmount->GetValue());
+    const CaseReading reading = ReadCase(GetDocument());
+    inputs = reading.inputs;
+    switch (reading.loanCase) {
+    case LoanCase::Payment:
         ReportPayment(inputs.loanAmount, inputs.annualRatePercent, inputs.months);
-        return LoanCase::Payment;
-    case CasePrincipal:
-        inputs.months = MonthsFromText(TxtMonths->GetValue());
-        inputs.annualRatePercent = NumberFromText(TxtRate->GetValue());
-        inputs.payment = NumberFromText(TxtPayment->GetValue());
+        break;
+    case LoanCase::Principal:
         ReportPrincipal(inputs.payment, inputs.annualRatePercent, inputs.months);
-        return LoanCase::Principal;
-    case CaseRate:
-        inputs.months = MonthsFromText(TxtMonths->GetValue());
-        inputs.loanAmount = NumberFromText(TxtLoanAmount->GetValue());
-        inputs.payment = NumberFromText(TxtPayment->GetValue());
+        break;
+    case LoanCase::Rate:
         ReportRate(inputs.payment, inputs.loanAmount, inputs.months);
-        return LoanCase::Rate;
-    default:
-        inputs.annualRatePercent = NumberFromText(TxtRate->GetValue());
-        inputs.loanAmount = NumberFromText(TxtLoanAmount->GetValue());
-        inputs.payment = NumberFromText(TxtPayment->GetValue());
+        break;
+    case LoanCase::Periods:
         ReportPeriods(inputs.payment, inputs.loanAmount, inputs.annualRatePercent);
-        return LoanCase::Periods;
+        break;
     }
+    return reading.loanCase;
 }
 
 void FrmMain::OnCalculate(wxCommandEvent&) {
@@ -440,7 +434,7 @@ void FrmMain::OnCompare(wxCommandEvent&) {
 // The term fields follow each other. ChangeValue sends no text event, so writing one
 // field never runs the other field's handler.
 void FrmMain::OnMonthsChanged(wxCommandEvent&) {
-    TxtYears->ChangeValue(YearsText(MonthsFromText(TxtMonths->GetValue())));
+    TxtYears->ChangeValue(wxString::FromUTF8(YearsText(MonthsFromText(TxtMonths->GetValue()))));
     files_->MarkChanged();
 }
 

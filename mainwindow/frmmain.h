@@ -2,6 +2,7 @@
 // the results pane, with the menus and the status bar, and the loan file it shows.
 #pragma once
 
+#include "appname.h"
 #include "loandocument.h"
 
 #include <wx/frame.h>
@@ -28,8 +29,6 @@ class wxShowEvent;
 class wxStaticText;
 class wxTextCtrl;
 
-// The program's name: the main window's title and the about box's name.
-extern const wxString AppName;
 
 class FrmMain : public wxFrame {
 public:

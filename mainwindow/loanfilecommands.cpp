@@ -1,7 +1,7 @@
 #include "loanfilecommands.h"
 
+#include "appname.h"
 #include "commandline.h"
-#include "frmmain.h"
 #include "loanfile.h"
 
 #include <wx/config.h>
@@ -10,6 +10,7 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/toplevel.h>
 
 #include <optional>
 #include <string>
@@ -75,8 +76,10 @@ wxString Quoted(const wxString& name) {
 
 } // namespace
 
-LoanFileCommands::LoanFileCommands(FrmMain& window, wxMenuItem& recentItem)
-    : window_(window), recentItem_(recentItem), chooseOpenPath_(OpenWithFileDialog),
+LoanFileCommands::LoanFileCommands(wxTopLevelWindow& window, wxMenuItem& recentItem,
+                                   DocumentSource document, DocumentShower show)
+    : window_(window), document_(std::move(document)), show_(std::move(show)),
+      recentItem_(recentItem), chooseOpenPath_(OpenWithFileDialog),
       chooseSavePath_(SaveWithFileDialog) {
     history_.UseMenu(recentItem_.GetSubMenu());
     if (wxConfigBase* config = wxConfigBase::Get(false)) {
@@ -133,7 +136,7 @@ bool LoanFileCommands::OpenFile(const wxString& path) {
     if (reopening && !(document = Read(absolute))) {
         return false;
     }
-    window_.SetDocument(*document);
+    show_(*document);
     ShowFile(absolute);
     return true;
 }
@@ -226,7 +229,7 @@ std::optional<LoanDocument> LoanFileCommands::Read(const wxString& path) {
 }
 
 bool LoanFileCommands::SaveTo(const wxString& path) {
-    const WriteResult result = WriteLoanFile(FileBytes(path), window_.GetDocument());
+    const WriteResult result = WriteLoanFile(FileBytes(path), document_());
     if (result.ok) {
         return true;
     }
@@ -272,7 +275,7 @@ void LoanFileCommands::UpdateTitle() {
     window_.SetTitle(Title(path_, changed_));
 }
 
-bool OpenCommandLineFile(FrmMain& window, const std::vector<std::string>& words) {
+bool OpenCommandLineFile(LoanFileCommands& files, const std::vector<std::string>& words) {
     const std::optional<std::string> word = FirstFileArgument(words);
-    return word && window.LoanFile().OpenFile(wxString(word->c_str(), *wxConvFileName));
+    return word && files.OpenFile(wxString(word->c_str(), *wxConvFileName));
 }

@@ -1,7 +1,8 @@
 // The main window's loan file: which file the window shows, whether its loan was changed
 // since it was opened or saved, the window's title, the recently used files, and the
 // commands Open Loan, Save Loan and Save Loan As with their dialogs and messages. It has no
-// controls of its own: the window hands it the document to save and takes the one opened.
+// controls of its own and knows no window class: it asks for the document to save and
+// hands on the one opened, through the two functions it is given.
 #pragma once
 
 #include "loandocument.h"
@@ -14,9 +15,9 @@
 #include <string>
 #include <vector>
 
-class FrmMain;
 class wxMenu;
 class wxMenuItem;
+class wxTopLevelWindow;
 class wxWindow;
 
 class LoanFileCommands {
@@ -27,15 +28,21 @@ public:
     // name); empty when cancelled.
     using SavePathChooser = std::function<wxString(wxWindow* parent, const wxString& proposed)>;
 
+    // The loan shown, as a loan file keeps it.
+    using DocumentSource = std::function<LoanDocument()>;
+    // Shows the loan of a file just opened.
+    using DocumentShower = std::function<void(const LoanDocument& document)>;
+
     // What the loan shown gives way to: the window closing, or another loan file.
     enum class Replacement { Closing, ClosingForced, OpeningFile };
 
-    // window: whose document is saved and opened, whose title follows the file, and which
-    // parents the dialogs. recentItem: the menu item of the Recent Loans submenu, which lists
-    // the recently used files (disabled while the list is empty). The list is read from the
-    // program's configuration (wxConfigBase::Get, when one is set) and written back to it
-    // whenever it changes; without one it lasts as long as the window.
-    LoanFileCommands(FrmMain& window, wxMenuItem& recentItem);
+    // window: whose title follows the file, and which parents the dialogs; document and
+    // show: the loan saved and the way an opened one is shown. recentItem: the menu item of the
+    // Recent Loans submenu, which lists the recently used files (disabled while the list is empty).
+    // The list is read from the program's configuration (wxConfigBase::Get, when one is set) and
+    // written back to it whenever it changes; without one it lasts as long as the window.
+    LoanFileCommands(wxTopLevelWindow& window, wxMenuItem& recentItem, DocumentSource document,
+                     DocumentShower show);
 
     // Replace the file dialogs (tests do). By default wxFileDialog with the loan files'
     // wildcard; saving asks before it replaces a file.
@@ -88,7 +95,9 @@ private:
     void StoreHistory();
     void UpdateTitle();
 
-    FrmMain& window_;
+    wxTopLevelWindow& window_;
+    DocumentSource document_;
+    DocumentShower show_;
     wxMenuItem& recentItem_;
     wxFileHistory history_;
     OpenPathChooser chooseOpenPath_;
@@ -100,4 +109,4 @@ private:
 // Opens the loan file named on the program's command line, as File > Open Loan opens a
 // file: the first of the words after the program's name that is not an option (see
 // FirstFileArgument). False when no file is named or it was not opened.
-bool OpenCommandLineFile(FrmMain& window, const std::vector<std::string>& words);
+bool OpenCommandLineFile(LoanFileCommands& files, const std::vector<std::string>& words);

@@ -13,13 +13,10 @@
 namespace {
 
 // The level payment that repays the balance over the months left at the annual rate,
-// rounded to the cent: at least 0.01, at most MaxAmountCents. In units, not cents, as
-// SolveLoan computes the booked payment: ToCents rounds the shortest decimal of an amount.
+// rounded to the cent as SolveLoan books a payment (LevelPaymentCents: exact in integers at
+// a rate of 0): at least 0.01, at most MaxAmountCents.
 Cents RecomputedPayment(Cents balance, double annualRate, int monthsLeft) {
-    const double payment =
-        CalcPayment(static_cast<double>(balance) / 100, MonthlyRate(annualRate), monthsLeft);
-    // ToCents: not a number gives 0, beyond 64 bits saturates.
-    return std::clamp<Cents>(ToCents(payment), 1, MaxAmountCents);
+    return std::clamp<Cents>(LevelPaymentCents(balance, annualRate, monthsLeft), 1, MaxAmountCents);
 }
 
 void Fail(Schedule& schedule, ScheduleStatus status) {

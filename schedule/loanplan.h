@@ -12,7 +12,8 @@
 // - ShortenTerm keeps the payment. LowerPayment (a recast): after a month in which an
 //   extra was paid, the payment from the next month on is CalcPayment(balance after that
 //   month, monthly rate of the next month, terms.months - month), in units, rounded half
-//   away from zero to the cent (ToCents).
+//   away from zero to the cent (ToCents); at a rate of 0 the balance / the months left in
+//   whole cents, exactly (ZeroRatePayment): LevelPaymentCents.
 // - A rate change from payment n charges the new rate (as typed) from month n on, and at n
 //   the payment is recomputed the same way over the months left of the original term,
 //   CalcPayment(balance before month n, new monthly rate, terms.months - n + 1): the usual

@@ -181,6 +181,25 @@ Cents ToCents(double amount) {
     return decimal.negative ? -magnitude : magnitude;
 }
 
+Cents ZeroRatePayment(Cents principal, int months) {
+    if (months < 1 || principal <= 0) {
+        return 0;
+    }
+    // principal = q months + r: the quotient is q + r / months, which rounds up when
+    // 2 r >= months (compared without a product that could overflow).
+    const Cents whole = principal / months;
+    const Cents rest = principal % months;
+    return rest >= months - rest ? whole + 1 : whole;
+}
+
+Cents LevelPaymentCents(Cents principal, double annualRate, int months) {
+    const double monthlyRate = MonthlyRate(annualRate);
+    if (monthlyRate == 0.0) {
+        return ZeroRatePayment(principal, months);
+    }
+    return ToCents(CalcPayment(static_cast<double>(principal) / 100.0, monthlyRate, months));
+}
+
 std::string CentsText(Cents amount) {
     char buffer[MaxCentsTextLength];
     return std::string(buffer, WriteCents(buffer, amount));
@@ -206,6 +225,18 @@ ScheduleStatus TypedCents(double amount, ScheduleStatus notPositive, Cents& cent
 ScheduleStatus ComputedCents(double amount, ScheduleStatus notPositive, Cents& cents) {
     const ScheduleStatus status = TypedCents(amount, notPositive, cents);
     return status == ScheduleStatus::NotFinite ? ScheduleStatus::TooLarge : status;
+}
+
+// The level payment of a solved loan as cents: the typed amount's CalcPayment, except at a
+// rate of 0, where the principal in cents is divided exactly (ZeroRatePayment).
+ScheduleStatus SolvedPayment(double loanAmount, Cents principal, double monthlyRate, int months,
+                             Cents& payment) {
+    if (monthlyRate == 0.0) {
+        payment = ZeroRatePayment(principal, months);
+        return payment <= 0 ? ScheduleStatus::PaymentRoundsToZero : ScheduleStatus::Ok;
+    }
+    return ComputedCents(CalcPayment(loanAmount, monthlyRate, months),
+                         ScheduleStatus::PaymentRoundsToZero, payment);
 }
 
 // The status of the first fault in the order BuildSchedule checks them, which is the
@@ -281,8 +312,8 @@ SolvedLoan SolveLoan(LoanCase loanCase, const LoanInputs& inputs) {
 
     switch (loanCase) {
     case LoanCase::Payment:
-        fault.Note(ComputedCents(CalcPayment(inputs.loanAmount, monthlyRate, terms.months),
-                                 ScheduleStatus::PaymentRoundsToZero, terms.payment));
+        fault.Note(SolvedPayment(inputs.loanAmount, terms.principal, monthlyRate, terms.months,
+                                 terms.payment));
         break;
     case LoanCase::Principal:
         fault.Note(ComputedCents(CalcPrincipal(inputs.payment, monthlyRate, terms.months),
@@ -306,8 +337,8 @@ SolvedLoan SolveLoan(LoanCase loanCase, const LoanInputs& inputs) {
         }
         terms.months = static_cast<int>(months);
         // The adjusted payment: the level payment over the whole months.
-        fault.Note(ComputedCents(CalcPayment(inputs.loanAmount, monthlyRate, terms.months),
-                                 ScheduleStatus::PaymentRoundsToZero, terms.payment));
+        fault.Note(SolvedPayment(inputs.loanAmount, terms.principal, monthlyRate, terms.months,
+                                 terms.payment));
         break;
     }
     case LoanCase::Rate: {

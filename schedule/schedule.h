@@ -97,6 +97,18 @@ std::string ScheduleStatusText(ScheduleStatus status);
 // Not-a-number gives 0; amounts beyond 64 bits of cents saturate.
 Cents ToCents(double amount);
 
+// principal / months to the cent, halves away from zero, exactly in integers: the level
+// payment at a rate of 0 (1200.10 over 20 months is 60.005, so 60.01, where the double
+// quotient 60.004999... would round to 60.00). 0 for months below 1 or a principal of 0 or
+// less.
+Cents ZeroRatePayment(Cents principal, int months);
+
+// The level monthly payment that repays `principal` cents over `months` at the annual rate,
+// to the cent, halves away from zero: ZeroRatePayment where the monthly rate is 0, else
+// CalcPayment in units rounded by ToCents (not-a-number gives 0, beyond 64 bits of cents
+// saturates). Callers check the range.
+Cents LevelPaymentCents(Cents principal, double annualRate, int months);
+
 // "1234.56", "-0.05", "0.00": period, no grouping.
 std::string CentsText(Cents amount);
 
@@ -120,13 +132,15 @@ struct SolvedLoan {
     LoanTerms terms;
 };
 
-// Payment: principal = loan amount, payment = CalcPayment rounded to the cent, months as
-//   typed; PaymentRoundsToZero when that payment is below half a cent.
+// Payment: principal = loan amount, payment = CalcPayment rounded to the cent (at a rate
+//   of 0: ZeroRatePayment of the principal in cents), months as typed; PaymentRoundsToZero
+//   when that payment is below half a cent.
 // Principal: payment as typed, principal = CalcPrincipal rounded to the cent, months as
 //   typed; LoanRoundsToZero when that loan is below half a cent.
 // Periods: months = WholeMonths of the estimate of CalcPeriods (rounded up to whole
 //   months, a rounding residue of a whole number being that number), payment =
-//   CalcPayment(loan, r, those months) rounded to the cent (the adjusted payment);
+//   CalcPayment(loan, r, those months) rounded to the cent (the adjusted payment; at a
+//   rate of 0 ZeroRatePayment);
 //   NeverRepaid when the estimate is not finite or negative, TooLong when the months are
 //   beyond the listed months, PaymentRoundsToZero when the adjusted payment is below half
 //   a cent.

@@ -4,8 +4,9 @@
 # and captures it, then opens the Amortization Schedule window (Ctrl+T), types an extra of
 # 200 a month (so that the chart shows both balance lines) and captures that window too.
 # Last, it closes the schedule, types a loan of 300,000 over 360 months into the main
-# window, opens the schedule again, turns to its Costs page (Ctrl+PageDown) and types the
-# costs of a home: 2 points, 3,000 of fees at closing, a price of 375,000 with 75,000
+# window, opens the schedule again, turns to its Costs page (Ctrl+PageDown twice) and types the
+# costs of a home: 2 points, 3,000 of fees at closing, 2,400 of other closing costs
+# (title, appraisal and the like), a price of 375,000 with 75,000
 # down, 3,600 of tax and 1,200 of insurance a year, dues of 50 a month and mortgage
 # insurance of 0.5 %.
 #
@@ -57,11 +58,14 @@ NO_AT_BRIDGE=1 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
   schedule=$(timeout 20 xdotool search --sync --onlyvisible --name "^Amortization Schedule\$" | head -n 1)
   sleep 0.5
   xdotool windowfocus --sync "$schedule"
-  # Ctrl+PageDown turns to the Costs page, whose first field then has the keyboard.
+  # Ctrl+PageDown twice turns to the Costs page (past the Plan), whose first field then
+  # has the keyboard.
+  xdotool key --clearmodifiers ctrl+Next
+  sleep 0.3
   xdotool key --clearmodifiers ctrl+Next
   sleep 0.3
   first=1
-  for value in 2 3,000 "" 375,000 75,000 3,600 1,200 50 0.5; do
+  for value in 2 3,000 "" 2,400 375,000 75,000 3,600 1,200 50 0.5; do
     [ "$first" = 1 ] || xdotool key --clearmodifiers Tab
     first=0
     [ -z "$value" ] || xdotool type --delay 20 "$value"

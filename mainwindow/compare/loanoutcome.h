@@ -1,16 +1,15 @@
 // What one loan comes to, for the comparison of loans: its payment, term, payoff date,
 // totals, what its extras save, its APR and monthly housing cost, and its balance month by
-// month. Worked out from a loan document by the rules the windows use: the main window's
-// fields read as the main window reads them and solved as its case asks (SolveLoan); the
-// schedule of the amount borrowed (the loan plus the fees added to it, unless that
-// schedule cannot be listed); the schedule window's plan (PlanFromDocument,
-// BuildPlanSchedule); the costs engine for the APR and the monthly cost.
+// month: the comparison's digest of the loan's workup (workup.h), the one the schedule
+// window shows.
 //
 // No window code: the comparison window shows it, the tests check it without a display.
 #pragma once
 
 #include "loandocument.h"
 #include "schedule.h"
+
+struct LoanWorkup;
 
 #include <chrono>
 #include <string>
@@ -39,6 +38,9 @@ struct LoanOutcome {
     // window's words.
     std::vector<std::string> notes;
 };
+
+// What a workup comes to.
+LoanOutcome OutcomeOf(const LoanWorkup& workup);
 
 // The outcome of the loan the document describes. The first payment is the document's,
 // or defaultFirstPayment when it has none (as the schedule window proposes one).

@@ -52,7 +52,7 @@ bool AnyCostEntered(const CostEntries& entries) {
     for (const std::string* text :
          {&entries.pointsPercent, &entries.feesAtClosing, &entries.feesFinanced, &entries.homePrice,
           &entries.downPayment, &entries.propertyTaxYear, &entries.insuranceYear,
-          &entries.duesMonth, &entries.pmiPercentYear}) {
+          &entries.duesMonth, &entries.pmiPercentYear, &entries.otherClosingCosts}) {
         if (!Blank(*text)) {
             return true;
         }
@@ -75,12 +75,27 @@ std::string PaymentMonthText(const Schedule& schedule, int payment) {
     return text;
 }
 
+std::string InsuranceEndText(const MortgageInsurance& insurance, const Schedule& actual) {
+    const char* what = nullptr;
+    switch (insurance.endedBy) {
+    case InsuranceEnd::NotCharged:
+        return None;
+    case InsuranceEnd::TerminationDate:
+        what = "at 78 % of the original value on the original schedule";
+        break;
+    case InsuranceEnd::Midpoint:
+        what = "at the midpoint of the amortization period";
+        break;
+    case InsuranceEnd::Payoff:
+        what = "at the payoff";
+        break;
+    }
+    return std::string(what) + ", after " + PaymentMonthText(actual, insurance.paymentsWithPremium);
+}
+
 std::vector<CostSection> CostSections(const CostSummary& summary, const Schedule& actual) {
     const MortgageInsurance& insurance = summary.mortgageInsurance;
     const MonthlyHousingCost& monthly = summary.monthly;
-    const auto after = [&](int payment) {
-        return insurance.charged ? "after " + PaymentMonthText(actual, payment) : None;
-    };
     std::string paidInAll = None;
     if (insurance.charged) {
         paidInAll = words::MoneyText(insurance.total) + " (" +
@@ -96,6 +111,7 @@ std::vector<CostSection> CostSections(const CostSummary& summary, const Schedule
              {"Cash at closing", words::MoneyText(summary.paidAtClosing)},
              {"APR (US, Regulation Z)", PercentText(summary.aprUs, AprDecimals), true},
              {"Effective rate (EU)", PercentText(summary.aprEu, AprDecimals), true},
+             {"Your rate with this plan", PercentText(summary.rateWithPlan, AprDecimals), true},
              {"Loan-to-value", PercentText(summary.loanToValue, 2)},
          }},
         {"Each month",
@@ -105,12 +121,15 @@ std::vector<CostSection> CostSections(const CostSummary& summary, const Schedule
              {"Home insurance", words::MoneyText(monthly.insurance)},
              {"Association dues", words::MoneyText(monthly.dues)},
              {"Mortgage insurance", words::MoneyText(monthly.mortgageInsurance)},
-             {"Total a month", words::MoneyText(monthly.total)},
+             {"Total required", words::MoneyText(monthly.total)},
+             {"Total with extra",
+              monthly.extraPayment > 0 ? words::MoneyText(monthly.totalWithExtra) : None},
          }},
         {"Mortgage insurance",
          {
-             {"Cancel on request", after(insurance.mayCancel)},
-             {"Ends by itself", after(insurance.endsByItself)},
+             {"Cancel on request",
+              insurance.charged ? "after " + PaymentMonthText(actual, insurance.mayCancel) : None},
+             {"Ends", InsuranceEndText(insurance, actual)},
              {"Paid in all", paidInAll},
          }},
     };
@@ -125,14 +144,6 @@ std::string BorrowedText(const CostSummary& summary) {
            "same months.";
 }
 
-std::string FeesLeftOutText(ScheduleStatus status) {
-    std::string reason = ScheduleStatusText(status);
-    if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') {
-        reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
-    }
-    return "The fees added to the loan count as none: with them, " + reason;
-}
-
 std::string CostProblemsText(const CostSummary& summary) {
     std::string text;
     for (const CostProblem& problem : summary.problems) {
@@ -142,16 +153,23 @@ std::string CostProblemsText(const CostSummary& summary) {
 }
 
 std::string AprHelpText() {
-    return "APR (US, Regulation Z): the monthly rate at which the amount financed equals the "
-           "present value of all the payments, times 12 (appendix J, actuarial method). "
-           "Section 1026.22(a)(2) counts a lender's stated APR as accurate if it is \"not more "
-           "than 1/8 of 1 percentage point above or below\" that rate for a regular loan (1/4 "
-           "for an irregular one); shown here is the rate itself.\n"
-           "Effective rate (EU): the yearly rate X at which the amount drawn equals the "
-           "payments, each discounted by (1 + X) to the power of minus its time in years "
-           "(annex I of directives 2008/48/EC and 2014/17/EU).\n"
-           "Both count every payment of the schedule in cents, extras included; the amount "
-           "financed (drawn) is the amount borrowed less the points and every fee.";
+    return "APR (US, Regulation Z): from the contract: its scheduled payments, the plan's "
+           "rate changes included and prepayments never (12 CFR 1026.17(c)(1)), with the "
+           "mortgage insurance premiums while the lender requires them (1026.4(b)(5)); the "
+           "amount financed is the amount borrowed less the points and the lender's fees, paid "
+           "at closing or added to the loan (1026.18(b)). It is the monthly rate at which the "
+           "amount financed equals the present value of the payments, times 12 (appendix J, "
+           "actuarial method). Section 1026.22(a)(2) counts a lender's stated APR as accurate "
+           "if it is \"not more than 1/8 of 1 percentage point above or below\" that rate for "
+           "a regular loan (1/4 for an irregular one); shown here is the rate itself. Other "
+           "closing costs (title, appraisal, survey, notary, credit report) are not in it "
+           "(1026.4(c)(7)).\n"
+           "Effective rate (EU): the same amount and payments, the yearly rate X at which the "
+           "amount equals the payments, each discounted by (1 + X) to the power of minus its "
+           "time in years (directive 2014/17/EU, annex I; as in 2008/48/EC).\n"
+           "Your rate with this plan: the same monthly root times 12 over what you really "
+           "receive (the amount financed less the other closing costs) and pay (the payments "
+           "with your prepayments, the premiums until you may ask to cancel them).";
 }
 
 std::string CostsHtml(const CostSummary& summary, const Schedule& actual) {

@@ -1,6 +1,6 @@
 // The schedule window's texts about what the loan really costs, built without any window:
 // the lines of the Costs page, when a payment falls, the sentence on fees added to the
-// loan, the help on the two APRs and the printed section. Amounts are written with a
+// loan, the help on the three rates and the printed section. Amounts are written with a
 // period as the decimal point and no thousands separators, whatever the process's locale.
 #pragma once
 
@@ -15,7 +15,7 @@ struct CostEntries; // loandocument.h: the texts as typed
 struct CostLine {
     std::string label;
     std::string value;
-    bool apr = false; // one of the two APRs, which AprHelpText explains
+    bool apr = false; // one of the three rates, which AprHelpText explains
 };
 
 struct CostSection {
@@ -34,10 +34,13 @@ std::string PaymentMonthText(const Schedule& schedule, int payment);
 // The summary in three sections, always the same lines in the same order, a figure that
 // does not exist reading "none":
 //  - The loan: Amount borrowed, Amount financed, Finance charge, Cash at closing,
-//    APR (US, Regulation Z), Effective rate (EU), Loan-to-value;
+//    APR (US, Regulation Z), Effective rate (EU), Your rate with this plan, Loan-to-value;
 //  - Each month: Principal and interest, Property tax, Home insurance, Association dues,
-//    Mortgage insurance, Total a month;
-//  - Mortgage insurance: Cancel on request, Ends by itself, Paid in all.
+//    Mortgage insurance, Total required, Total with extra (the first month the plan pays
+//    extra principal: the required total and that extra; "none" without any);
+//  - Mortgage insurance: Cancel on request, Ends (what ends it: 78 % of the original value
+//    on the original schedule, the midpoint of the amortization period or the payoff, and
+//    the last payment that carries it), Paid in all.
 // `actual` is the schedule the summary was made from (for the payments' months).
 std::vector<CostSection> CostSections(const CostSummary& summary, const Schedule& actual);
 
@@ -46,14 +49,10 @@ std::vector<CostSection> CostSections(const CostSummary& summary, const Schedule
 // months." Empty without such fees.
 std::string BorrowedText(const CostSummary& summary);
 
-// Why fees added to the loan count as none: the schedule of the amount borrowed has
-// this status (not Ok) where the loan's own has rows.
-std::string FeesLeftOutText(ScheduleStatus status);
-
 // The summary's problems, one sentence a line (lines end in "\n"); empty without any.
 std::string CostProblemsText(const CostSummary& summary);
 
-// How the two APRs are defined, with the tolerance the US rule allows a lender.
+// How the three rates are defined, with the tolerance the US rule allows a lender.
 std::string AprHelpText();
 
 // The printed section: a heading, the sentence on fees added to the loan, the three

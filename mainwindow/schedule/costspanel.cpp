@@ -16,12 +16,16 @@ struct Field {
     const char* label;
     std::string CostEntries::*entry;
     wxTextCtrl* CostsPanel::*control;
+    const char* help = nullptr; // the field's tooltip, where its label needs one
 };
 
 const Field Fields[] = {
     {"Points (% of loan)", &CostEntries::pointsPercent, &CostsPanel::TxtPoints},
     {"Fees paid at closing", &CostEntries::feesAtClosing, &CostsPanel::TxtFeesAtClosing},
     {"Fees added to the loan", &CostEntries::feesFinanced, &CostsPanel::TxtFeesFinanced},
+    {"Other closing costs", &CostEntries::otherClosingCosts, &CostsPanel::TxtOtherClosingCosts,
+     "Not in the APR: title, appraisal, survey, notary, credit report. Paid at closing: in "
+     "the cash at closing and your rate with this plan."},
     {"Home price", &CostEntries::homePrice, &CostsPanel::TxtHomePrice},
     {"Down payment", &CostEntries::downPayment, &CostsPanel::TxtDownPayment},
     {"Property tax a year", &CostEntries::propertyTaxYear, &CostsPanel::TxtPropertyTax},
@@ -51,13 +55,17 @@ CostsPanel::CostsPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
         fieldGrid->Add(new wxStaticText(this, wxID_ANY, field.label), 0, wxALIGN_CENTER_VERTICAL);
         wxTextCtrl* control = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                              FromDIP(wxSize(110, -1)));
+        if (field.help != nullptr) {
+            control->SetToolTip(field.help);
+        }
         this->*field.control = control;
         fieldGrid->Add(control);
     }
     columns->Add(fieldGrid, 0, wxALL, FromDIP(4));
 
     // The results: a title and its lines for each section, the loan's and the month's side
-    // by side, mortgage insurance below them. The APR lines explain themselves.
+    // by side, mortgage insurance below them, its texts wrapped to the width it was given.
+    // The rates' lines explain themselves.
     const wxString aprHelp = wxString::FromUTF8(AprHelpText());
     auto* results = new wxBoxSizer(wxVERTICAL);
     auto* sideBySide = new wxBoxSizer(wxHORIZONTAL);
@@ -126,10 +134,15 @@ void CostsPanel::SetOnEdited(std::function<void()> onEdited) {
 
 void CostsPanel::ShowSummary(const CostSummary& summary, const Schedule& actual) {
     size_t at = 0;
-    for (const CostSection& section : CostSections(summary, actual)) {
-        for (const CostLine& line : section.lines) {
+    const std::vector<CostSection> sections = CostSections(summary, actual);
+    for (size_t index = 0; index < sections.size(); ++index) {
+        for (const CostLine& line : sections[index].lines) {
             if (at < Values.size()) {
-                Values[at++]->SetLabel(wxString::FromUTF8(line.value));
+                wxStaticText* value = Values[at++];
+                value->SetLabel(wxString::FromUTF8(line.value));
+                if (index >= 2) {
+                    value->Wrap(value->GetMinSize().x);
+                }
             }
         }
     }

@@ -1,7 +1,7 @@
 // The Costs page of the schedule window: the fields of the loan's and the home's costs
-// and what they come to (amounts, both APRs, the monthly cost of the home, mortgage
-// insurance), with every problem in words. It reads and shows; the schedule window
-// computes (ReadCostEntries, SummarizeCosts) and hands it the summary.
+// and what they come to (amounts, the three rates, the monthly cost of the home, mortgage
+// insurance and what ends it), with every problem in words. It reads and shows; the
+// schedule window computes (ReadCostEntries, SummarizeCosts) and hands it the summary.
 #pragma once
 
 #include "costsummary.h"
@@ -37,6 +37,7 @@ public:
     wxTextCtrl* TxtPoints = nullptr;
     wxTextCtrl* TxtFeesAtClosing = nullptr;
     wxTextCtrl* TxtFeesFinanced = nullptr;
+    wxTextCtrl* TxtOtherClosingCosts = nullptr; // not in the APR
     wxTextCtrl* TxtHomePrice = nullptr;
     wxTextCtrl* TxtDownPayment = nullptr;
     wxTextCtrl* TxtPropertyTax = nullptr;

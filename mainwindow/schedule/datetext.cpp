@@ -33,8 +33,3 @@ wxDateTime ToWxDate(year_month_day date) {
                       static_cast<wxDateTime::Month>(static_cast<unsigned>(date.month()) - 1),
                       static_cast<int>(date.year()));
 }
-
-year_month_day FirstOfNextMonth(year_month_day today) {
-    const year_month next = today.year() / today.month() + months{1};
-    return next / 1;
-}

@@ -24,6 +24,3 @@ std::chrono::year_month_day FromWxDate(const wxDateTime& date);
 // The toolkit date (midnight, local time) of a calendar date; wxInvalidDateTime when the
 // date is not ok().
 wxDateTime ToWxDate(std::chrono::year_month_day date);
-
-// The first day of the month after `today`'s month.
-std::chrono::year_month_day FirstOfNextMonth(std::chrono::year_month_day today);

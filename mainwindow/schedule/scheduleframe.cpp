@@ -1,11 +1,9 @@
 #include "scheduleframe.h"
 
 #include "accessible.h"
-#include "costinputs.h"
 #include "costshtml.h"
 #include "costspanel.h"
 #include "datetext.h"
-#include "planentries.h"
 #include "planpanel.h"
 #include "schedulechart.h"
 #include "schedulechartdata.h"
@@ -13,6 +11,7 @@
 #include "schedulehtml.h"
 #include "scheduleprint.h"
 #include "scheduletable.h"
+#include "workup.h"
 
 #include <wx/accel.h>
 #include <wx/button.h>
@@ -71,17 +70,11 @@ std::chrono::year_month_day DefaultFirstPayment() {
     return FirstOfNextMonth(FromWxDate(wxDateTime::Today()));
 }
 
-// The first payments the picker offers: years a schedule's calendar can reach (100 years of
-// payments from 2200 at most).
+// The first payments the picker offers: the document's years.
 constexpr std::chrono::year_month_day EarliestFirstPayment{
-    std::chrono::year{1900}, std::chrono::January, std::chrono::day{1}};
+    std::chrono::year{MinDocumentYear}, std::chrono::January, std::chrono::day{1}};
 constexpr std::chrono::year_month_day LatestFirstPayment{
-    std::chrono::year{2200}, std::chrono::December, std::chrono::day{31}};
-
-// Whether the picker offers the date.
-bool Pickable(std::chrono::year_month_day date) {
-    return date.ok() && date >= EarliestFirstPayment && date <= LatestFirstPayment;
-}
+    std::chrono::year{MaxDocumentYear}, std::chrono::December, std::chrono::day{31}};
 
 // The part of a date picker that takes the keyboard: the text field of the generic picker
 // (GTK's), inside its combo control; the picker itself where it is the platform's own.
@@ -296,8 +289,7 @@ void ScheduleFrame::GetPlanEntries(LoanDocument& doc) const {
     doc.extraMonthly = TxtExtraMonthly->GetValue().utf8_string();
     doc.oneOff = TxtOneOff->GetValue().utf8_string();
     doc.oneOffMonth = TxtOneOffMonth->GetValue().utf8_string();
-    const std::chrono::year_month_day first = FromWxDate(DateFirstPayment->GetValue());
-    doc.firstPayment = first.ok() ? std::optional(first) : std::nullopt;
+    doc.firstPayment = firstPayment_;
     doc.prepayments = Plan->GetPrepayments();
     doc.effect = Plan->GetEffect();
     doc.rateChanges = Plan->GetRateChanges();
@@ -309,13 +301,11 @@ void ScheduleFrame::SetPlanEntries(const LoanDocument& doc) {
     TxtExtraMonthly->ChangeValue(wxString::FromUTF8(doc.extraMonthly));
     TxtOneOff->ChangeValue(wxString::FromUTF8(doc.oneOff));
     TxtOneOffMonth->ChangeValue(wxString::FromUTF8(doc.oneOffMonth));
-    // A date the picker does not offer gives the default, and the note says so.
-    const bool pickable = doc.firstPayment && Pickable(*doc.firstPayment);
+    // The document keeps its date; the picker shows the date the schedule uses (a date
+    // outside the document's years gives the default, and the workup's note says so).
+    firstPayment_ = doc.firstPayment;
+    const bool pickable = doc.firstPayment && InDocumentYears(*doc.firstPayment);
     DateFirstPayment->SetValue(ToWxDate(pickable ? *doc.firstPayment : DefaultFirstPayment()));
-    firstPaymentNote_ = doc.firstPayment && !pickable
-                            ? "The first payment date is not a day from 1900 to 2200: the "
-                              "first day of next month is used."
-                            : "";
     Plan->SetEntries(doc.prepayments, doc.rateChanges, doc.effect);
     settingEntries_ = false;
     Recalculate();
@@ -326,10 +316,11 @@ void ScheduleFrame::SetSavePathChooser(SavePathChooser chooser) {
 }
 
 wxString ScheduleFrame::DocumentHtml() const {
-    const std::string costs =
-        AnyCostEntered(Costs->GetEntries()) ? CostsHtml(costs_, schedule_) : std::string();
-    return wxString::FromUTF8(
-        ScheduleHtml(schedule_, plan_, savingText_, LocaleDateText, RbCalendar->GetValue(), costs));
+    const std::string costs = AnyCostEntered(Costs->GetEntries())
+                                  ? CostsHtml(workup_.costs, workup_.schedule)
+                                  : std::string();
+    return wxString::FromUTF8(ScheduleHtml(workup_.schedule, workup_.plan, savingText_,
+                                           LocaleDateText, RbCalendar->GetValue(), costs));
 }
 
 void ScheduleFrame::CopySelectedRows() {
@@ -341,83 +332,41 @@ void ScheduleFrame::CopySelectedRows() {
 }
 
 void ScheduleFrame::Recalculate() {
-    // The costs, a bad field counting as none. The schedule is of the amount borrowed:
-    // with fees added to the loan, its payment is re-solved for the larger amount.
-    const CostReading costReading = ReadCostEntries(Costs->GetEntries());
-    CostInputs costInputs = costReading.inputs;
-    std::vector<CostProblem> costProblems = costReading.problems;
-    LoanTerms terms = BorrowedTerms(terms_, costInputs.loan);
-    if (costInputs.loan.feesFinanced > 0) {
-        const ScheduleStatus status = BuildSchedule(terms).status;
-        if (status != ScheduleStatus::Ok) {
-            // The loan has a schedule (the main window opens none otherwise); the fees
-            // added to it make one too large: the loan's own stands, and the Costs page
-            // says why.
-            costProblems.push_back({CostField::FeesFinanced, FeesLeftOutText(status)});
-            costInputs.loan.feesFinanced = 0;
-            terms = terms_;
-        }
-    }
-
-    // The plan as the fields and lists hold it; what cannot be read is left out and said.
+    // The loan solved by the main window, with the plan and the costs as typed here.
     LoanDocument doc;
     GetPlanEntries(doc);
-    PlanReading reading = PlanFromDocument(doc, terms, DefaultFirstPayment());
-    plan_ = std::move(reading.plan);
-    std::vector<std::string> notes = std::move(reading.problems);
-    if (!firstPaymentNote_.empty()) {
-        notes.insert(notes.begin(), firstPaymentNote_);
-    }
+    doc.costs = Costs->GetEntries();
+    workup_ = WorkUpSolved(doc, terms_, DefaultFirstPayment());
+    const Schedule& schedule = workup_.schedule;
 
-    PlanSchedule planned = BuildPlanSchedule(plan_);
-    LoanPlan plainPlan = plan_;
-    plainPlan.prepayments.clear();
-    plain_ = BuildPlanSchedule(plainPlan).schedule;
-    if (plain_.status != ScheduleStatus::Ok) {
-        // The rate changes make amounts too large: the booked loan alone, dated.
-        notes.push_back(ScheduleStatusText(plain_.status));
-        plainPlan.rateChanges.clear();
-        plain_ = BuildPlanSchedule(plainPlan).schedule;
-    }
-    if (planned.schedule.status == ScheduleStatus::Ok) {
-        schedule_ = std::move(planned.schedule);
-        notes.insert(notes.end(), planned.notes.begin(), planned.notes.end());
-    } else {
-        if (plain_.status == ScheduleStatus::Ok) {
-            notes.push_back(ScheduleStatusText(planned.schedule.status));
-        }
-        schedule_ = plain_;
-    }
-
-    const std::vector<SummaryLine> lines = ScheduleSummaryLines(schedule_);
+    const std::vector<SummaryLine> lines = ScheduleSummaryLines(schedule);
     for (size_t i = 0; i < lines.size() && i < SummaryValues.size(); ++i) {
         SummaryValues[i]->SetLabel(wxString::FromUTF8(lines[i].value));
     }
-    savingText_ = ExtrasSavingText(schedule_, plain_, plan_.effect);
+    savingText_ = ExtrasSavingText(schedule, workup_.plain, workup_.plan.effect);
     // Wrapped to the summary's width (a recast's sentence is long).
     LblSaving->SetLabel(wxString::FromUTF8(savingText_));
     LblSaving->Wrap(FromDIP(260));
-    LblExtrasNote->SetLabel(Sentences(notes));
+    LblExtrasNote->SetLabel(Sentences(workup_.notes));
     LblExtrasNote->Wrap(FromDIP(300));
 
-    costs_ = SummarizeCosts(costInputs, schedule_, plain_);
-    costs_.problems.insert(costs_.problems.begin(), costProblems.begin(), costProblems.end());
-    Costs->ShowSummary(costs_, schedule_);
-    LblBorrowed->SetLabel(wxString::FromUTF8(BorrowedText(costs_)));
+    Costs->ShowSummary(workup_.costs, schedule);
+    LblBorrowed->SetLabel(wxString::FromUTF8(BorrowedText(workup_.costs)));
     LblBorrowed->Wrap(FromDIP(300));
 
     ShowTable();
-    Chart->SetData(ScheduleChartData(schedule_, plain_, plan_));
+    Chart->SetData(ScheduleChartData(schedule, workup_.plain, workup_.plan));
     Layout();
 }
 
 void ScheduleFrame::ShowTable() {
+    const std::vector<ScheduleRow>& rows = workup_.schedule.rows;
     if (RbCalendar->GetValue()) {
-        Table->SetRows(CalendarYearRows(schedule_.rows), true);
+        Table->SetRows(CalendarYearRows(rows), true);
     } else if (RbYearly->GetValue()) {
-        Table->SetRows(YearlyRows(schedule_.rows), true);
+        Table->SetRows(YearlyRows(rows), true);
     } else {
-        Table->SetRows(schedule_.rows, false);
+        Table->SetRows(rows, false);
     }
 }
 
@@ -438,7 +387,8 @@ void ScheduleFrame::OnExtrasChanged(wxCommandEvent&) {
 }
 
 void ScheduleFrame::OnFirstPaymentChanged(wxDateEvent&) {
-    firstPaymentNote_.clear();
+    const std::chrono::year_month_day picked = FromWxDate(DateFirstPayment->GetValue());
+    firstPayment_ = picked.ok() ? std::optional(picked) : std::nullopt;
     OnEdited();
 }
 
@@ -472,7 +422,7 @@ void ScheduleFrame::OnExport(wxCommandEvent&) {
         return;
     }
     const WriteResult result =
-        WriteFileAtomically(path.utf8_string(), ScheduleCsv(schedule_.rows, false));
+        WriteFileAtomically(path.utf8_string(), ScheduleCsv(workup_.schedule.rows, false));
     if (!result.ok) {
         wxString reason = wxString::FromUTF8(result.reason);
         while (reason.EndsWith(".")) {

@@ -7,16 +7,18 @@
 // and updates it.
 #pragma once
 
-#include "costsummary.h"
 #include "loandocument.h"
 #include "loanplan.h"
 #include "schedule.h"
+#include "workup.h"
 
 #include <wx/frame.h>
 #include <wx/string.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,9 +52,10 @@ public:
 
     // The plan's part of a loan file, as typed: the quick extras, the first payment date,
     // the prepayments, what a prepayment does and the rate changes. Setting them changes
-    // the window's fields and recalculates without calling the change hook; a document
-    // without a first payment date gives the window's default (the first of next month),
-    // as does one dated outside 1900 to 2200 (with a note).
+    // the window's fields and recalculates without calling the change hook. The first
+    // payment date is kept as the document has it, none or one outside the document's
+    // years included, until the person picks a day; the schedule then starts on the first
+    // of next month (with a note for a date outside the years), and the picker shows that.
     void GetPlanEntries(LoanDocument& doc) const;
     void SetPlanEntries(const LoanDocument& doc);
 
@@ -72,12 +75,13 @@ public:
     // overwriting a file.
     void SetSavePathChooser(SavePathChooser chooser);
 
-    // The plan read from the fields, its schedule (shown) and the same loan without the
-    // prepayments (its rate changes kept), both of the amount borrowed (the loan plus the
-    // fees added to it).
-    const LoanPlan& GetPlan() const { return plan_; }
-    const Schedule& GetSchedule() const { return schedule_; }
-    const Schedule& GetPlainSchedule() const { return plain_; }
+    // The workup the window shows: the plan read from the fields, its schedule (shown) and
+    // the same loan without the prepayments (its rate changes kept), both of the amount
+    // borrowed (the loan plus the fees added to it), and the costs.
+    const LoanWorkup& GetWorkup() const { return workup_; }
+    const LoanPlan& GetPlan() const { return workup_.plan; }
+    const Schedule& GetSchedule() const { return workup_.schedule; }
+    const Schedule& GetPlainSchedule() const { return workup_.plain; }
 
     // The printed document of what the window shows.
     wxString DocumentHtml() const;
@@ -127,12 +131,10 @@ private:
     void OnCloseCommand(wxCommandEvent& event);
 
     LoanTerms terms_;
-    LoanPlan plan_;
-    Schedule plain_;
-    Schedule schedule_;
-    CostSummary costs_;
-    std::string savingText_;       // what the extras do, unwrapped (LblSaving shows it wrapped)
-    std::string firstPaymentNote_; // a loan file's first payment the picker does not offer
+    LoanWorkup workup_;
+    std::string savingText_; // what the extras do, unwrapped (LblSaving shows it wrapped)
+    // The document's first payment date: the one it came with until the person picks one.
+    std::optional<std::chrono::year_month_day> firstPayment_;
     std::function<void()> onChanged_;
     std::function<void()> onPin_;
     bool settingEntries_ = false; // SetPlanEntries is filling the fields: no hook

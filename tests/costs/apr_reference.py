@@ -1,43 +1,61 @@
 #!/usr/bin/env python3
-"""Independent reference for the cost tests: APRs, mortgage insurance and the monthly cost
-of a home, in exact fractions and 60-digit decimals.
+"""Independent reference for the cost tests: APRs, the rate with a plan, mortgage insurance
+and the monthly cost of a home, in exact fractions and 60-digit decimals.
 
-The lender's schedule in cents comes from tests/schedule/reference_schedule.py (exact
+The lender's schedules in cents come from tests/schedule/reference_schedule.py (exact
 fractions, halves away from zero), so nothing here shares code with the program.
 
 Usage:
   apr_reference.py loan LOAN RATE MONTHS [options]
       LOAN in cents (before financed fees), RATE the annual fraction as typed ("0.065").
-      --points PCT        points, percent of LOAN as typed ("2", "1.375")
-      --closing CENTS     fees paid at closing
-      --financed CENTS    fees added to the loan
       --payment CENTS     the regular payment (default: the level payment of the amount
                           borrowed, rounded to the cent, halves away from zero)
       --every CENTS       extra principal every month
       --oneoff CENTS --oneoff-month M
       --actual-rate RATE  the schedule with extras charged at this rate from payment 1 (a
-                          rate change); the plain schedule keeps RATE
-      --price CENTS       home price: prints the mortgage insurance months
+                          rate change); the contract keeps RATE
+  apr_reference.py plan JSON [options]
+      A loan plan as reference_schedule.py --plan reads it; its principal is the amount
+      borrowed (financed fees included), its payment the booked one. The contract is the
+      plan without its prepayments.
+  Options of both:
+      --points PCT        points, percent of the loan as typed ("2", "1.375")
+      --closing CENTS     the lender's fees paid at closing
+      --financed CENTS    the lender's fees added to the loan
+      --other CENTS       other closing costs (title, appraisal, notary, ...)
+      --price CENTS       home price: mortgage insurance
       --pmi PCT           mortgage insurance, percent of the amount borrowed a year
-      --tax CENTS --insurance CENTS --dues CENTS   a year, a year, a month
+      --down CENTS --tax CENTS --insurance CENTS --dues CENTS   once, a year, a year, a month
   apr_reference.py stream AMOUNT P1 P2 ...      payments in cents at months 1, 2, ...
   apr_reference.py check                        the published examples and identities
 
 Definitions (as the program documents them):
-  amount borrowed = LOAN + financed fees (the schedule's principal)
-  points          = PCT / 100 * LOAN, to the cent, halves away from zero
+  amount borrowed = loan + financed fees (the schedules' principal)
+  points          = PCT / 100 * loan, to the cent, halves away from zero
   amount financed = amount borrowed - points - fees at closing - financed fees
-  monthly rate i:   amount financed = sum_k payment_k (1 + i)^-k, payment_k the cents paid
-                    in month k (regular payment + extra)
-  US APR = 12 i (Regulation Z, appendix J, actuarial method, monthly unit period)
-  EU APR = (1 + i)^12 - 1, the X of amount = sum_k payment_k (1 + X)^-(k/12) (annex I of
-           directives 2008/48/EC and 2014/17/EU, a month being 1/12 of a year)
-  mortgage insurance: 80 % month = first payment after which the balance is at most 80 %
-           of the price (on the schedule with extras, or on the plain one if sooner);
-           78 % month = the same at 78 % on the plain schedule; premium = PCT / 100 *
-           amount borrowed / 12 to the cent, with payments 1 .. 78 % month.
+  contract        = the schedule without prepayments (rate changes kept)
+  monthly rate i:   amount = sum_k payment_k (1 + i)^-k, payment_k the cents paid in month k
+  US APR = 12 i on the amount financed and the contract's payments plus the premiums
+           of payments 1 .. ends (Regulation Z appendix J, actuarial method, monthly unit)
+  EU APR = (1 + i)^12 - 1 on the same: the X of amount = sum_k payment_k (1 + X)^-(k/12)
+  rate with the plan = 12 i (and (1 + i)^12 - 1) on amount financed - other closing costs
+           and the actual schedule's payment + extra of each month plus the premiums of
+           payments 1 .. min(cancel, with_premium)
+  mortgage insurance (12 U.S.C. 4901, 4902), "after payment m" meaning payments 1 .. m:
+           cancel      = first payment after which the balance is at most 80 % of the
+                         price, on the actual schedule or the contract, the sooner
+           termination = the same at 78 % on the contract
+           midpoint    = the payments due at or before half the contract's months
+           ends        = min(termination, midpoint)
+           with_premium = min(ends, the actual schedule's payments), ended by the first of
+                         termination, midpoint, payoff to reach it
+           premium     = PCT / 100 * amount borrowed / 12 to the cent
+  monthly = the contract's first payment + tax / 12 + insurance / 12 + dues + the premium
+           when payment 1 carries it; with the plan: + the extra of the first payment
+           that carries one
 """
 import argparse
+import json
 import math
 import os
 import sys
@@ -45,7 +63,7 @@ from decimal import Decimal, getcontext
 from fractions import Fraction
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "schedule"))
-from reference_schedule import schedule  # noqa: E402  (exact fractions, independent)
+from reference_schedule import plan_schedule, schedule  # noqa: E402  (exact fractions)
 
 getcontext().prec = 60
 
@@ -109,48 +127,104 @@ def stated(fraction, decimals=3):
     return f"{sign}{whole}.{part:0{decimals}d}"
 
 
-def first_month_at_most(principal, rows, price, share):
+def first_month_at_most(principal, balances, price, share):
     """First payment after which the balance is at most share * price (0: at closing)."""
     if principal <= share * price:
         return 0
-    for row in rows:
-        if row[-1] <= share * price:
-            return row[0]
+    for month, balance in enumerate(balances, start=1):
+        if balance <= share * price:
+            return month
     return None
+
+
+def print_rate(name, amount, payments):
+    i = monthly_rate(amount, payments)
+    if i is None:
+        print(f"{name} none")
+    else:
+        print(f"{name}_us {apr_us(i):.20f} stated {stated(apr_us(i))}")
+        print(f"{name}_eu {apr_eu(i):.20f} stated {stated(apr_eu(i))}")
+
+
+def summarize(args, borrowed, contract, actual):
+    """contract, actual: lists of (payment, extra, balance), one a month."""
+    loan_amount = borrowed - args.financed
+    points = round_half_away(Fraction(args.points) / 100 * loan_amount)
+    financed = borrowed - points - args.closing - args.financed
+    print(f"payment {contract[0][0]} borrowed {borrowed} points {points}"
+          f" amount_financed {financed}")
+    print(f"rows {len(actual)} total_paid {sum(p + e for p, e, _ in actual)}")
+
+    premium, ends, until_cancel, with_premium = 0, 0, 0, 0
+    if args.price and Fraction(args.pmi) > 0:
+        may_actual = first_month_at_most(borrowed, [b for _, _, b in actual], args.price,
+                                         Fraction(80, 100))
+        may_contract = first_month_at_most(borrowed, [b for _, _, b in contract], args.price,
+                                           Fraction(80, 100))
+        termination = first_month_at_most(borrowed, [b for _, _, b in contract], args.price,
+                                          Fraction(78, 100))
+        midpoint = sum(1 for k in range(1, len(contract) + 1) if k <= Fraction(len(contract), 2))
+        payoff = len(actual)
+        ends = min(termination, midpoint)
+        with_premium = min(ends, payoff)
+        ended_by = ("termination" if termination == with_premium else
+                    "midpoint" if midpoint == with_premium else "payoff")
+        cancel = min(may_actual, may_contract)
+        until_cancel = min(cancel, with_premium)
+        premium = round_half_away(Fraction(args.pmi) / 100 * borrowed / 12)
+        print(f"may_cancel {cancel} (actual {may_actual}, contract {may_contract})"
+              f" termination {termination} midpoint {midpoint} ends {ends}")
+        print(f"premium {premium} payments_with_premium {with_premium} ended_by {ended_by}"
+              f" total_premium {premium * with_premium}")
+        print(f"until_cancel {until_cancel} total_until_cancel {premium * until_cancel}")
+
+    owed = [p + e + (premium if k <= ends else 0)
+            for k, (p, e, _) in enumerate(contract, start=1)]
+    print(f"contract_rows {len(contract)} total_of_payments {sum(owed)}"
+          f" finance_charge {sum(owed) - financed}")
+    if financed > 0:
+        i = monthly_rate(financed, owed)
+        print(f"us_apr {apr_us(i):.20f} stated {stated(apr_us(i))}")
+        print(f"eu_apr {apr_eu(i):.20f} stated {stated(apr_eu(i))}")
+    else:
+        print("no APR")
+
+    received = financed - args.other
+    paid = [p + e + (premium if k <= until_cancel else 0)
+            for k, (p, e, _) in enumerate(actual, start=1)]
+    print(f"received {received} paid_with_plan {sum(paid)}")
+    print_rate("plan", received, paid)
+
+    tax = round_half_away(Fraction(args.tax, 12))
+    insurance = round_half_away(Fraction(args.insurance, 12))
+    first_premium = premium if with_premium > 0 else 0
+    total = contract[0][0] + tax + insurance + args.dues + first_premium
+    extra_month = next((k for k, (_, e, _) in enumerate(actual, start=1) if e > 0), 0)
+    extra = actual[extra_month - 1][1] if extra_month else 0
+    print(f"monthly {contract[0][0]} tax {tax} insurance {insurance} dues {args.dues}"
+          f" premium {first_premium} total {total}")
+    print(f"extra_payment {extra_month} extra {extra} total_with_extra {total + extra}")
+    print(f"cash_at_closing {args.down + points + args.closing + args.other}")
 
 
 def loan(args):
     borrowed = args.loan + args.financed
-    points = round_half_away(Fraction(args.points) / 100 * args.loan)
     payment = args.payment if args.payment else level_payment_cents(borrowed, args.rate, args.months)
-    rows = schedule(borrowed, args.actual_rate or args.rate, payment, args.months, args.every,
-                    args.oneoff, args.oneoff_month)
-    stream = [row[1] + row[4] for row in rows]  # payment + extra
-    financed = borrowed - points - args.closing - args.financed
-    print(f"payment {payment} borrowed {borrowed} points {points} amount_financed {financed}")
-    print(f"rows {len(rows)} total_paid {sum(stream)} finance_charge {sum(stream) - financed}")
-    i = monthly_rate(financed, stream)
-    if i is None:
-        print("no APR")
-    else:
-        print(f"us_apr {apr_us(i):.20f} stated {stated(apr_us(i))}")
-        print(f"eu_apr {apr_eu(i):.20f} stated {stated(apr_eu(i))}")
-    if args.price:
-        plain = schedule(borrowed, args.rate, payment, args.months)
-        may_actual = first_month_at_most(borrowed, rows, args.price, Fraction(80, 100))
-        may_plain = first_month_at_most(borrowed, plain, args.price, Fraction(80, 100))
-        ends = first_month_at_most(borrowed, plain, args.price, Fraction(78, 100))
-        premium = round_half_away(Fraction(args.pmi) / 100 * borrowed / 12)
-        with_premium = min(ends, len(rows))
-        print(f"may_cancel {min(may_actual, may_plain)} (with extras {may_actual}, plain"
-              f" {may_plain}) ends {ends}")
-        print(f"premium {premium} payments_with_premium {with_premium}"
-              f" total_premium {premium * with_premium}")
-        tax = round_half_away(Fraction(args.tax, 12))
-        insurance = round_half_away(Fraction(args.insurance, 12))
-        first_premium = premium if with_premium > 0 else 0
-        print(f"monthly {rows[0][1]} tax {tax} insurance {insurance} dues {args.dues}"
-              f" premium {first_premium} total {rows[0][1] + tax + insurance + args.dues + first_premium}")
+    contract = schedule(borrowed, args.rate, payment, args.months)
+    actual = schedule(borrowed, args.actual_rate or args.rate, payment, args.months, args.every,
+                      args.oneoff, args.oneoff_month)
+    # Rows: (month, payment, principal, interest, extra, total interest, balance).
+    summarize(args, borrowed, [(r[1], r[4], r[6]) for r in contract],
+              [(r[1], r[4], r[6]) for r in actual])
+
+
+def plan(args):
+    loan_plan = json.loads(args.json)
+    contract_plan = dict(loan_plan, prepayments=[])
+    # Rows: (month, date, payment, principal, interest, extra, total interest, balance, rate).
+    contract = [(r[2], r[5], r[7]) for r in plan_schedule(contract_plan)]
+    actual = [(r[2], r[5], r[7]) for r in plan_schedule(loan_plan)]
+    summarize(args, loan_plan["principal"], contract, actual)
 
 
 def stream(args):
@@ -179,6 +253,19 @@ def check(_args):
     print("ok")
 
 
+def add_cost_options(parser):
+    parser.add_argument("--points", default="0")
+    parser.add_argument("--closing", type=int, default=0)
+    parser.add_argument("--financed", type=int, default=0)
+    parser.add_argument("--other", type=int, default=0)
+    parser.add_argument("--price", type=int, default=0)
+    parser.add_argument("--pmi", default="0")
+    parser.add_argument("--down", type=int, default=0)
+    parser.add_argument("--tax", type=int, default=0)
+    parser.add_argument("--insurance", type=int, default=0)
+    parser.add_argument("--dues", type=int, default=0)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     commands = parser.add_subparsers(dest="command", required=True)
@@ -186,20 +273,17 @@ def main():
     one.add_argument("loan", type=int)
     one.add_argument("rate")
     one.add_argument("months", type=int)
-    one.add_argument("--points", default="0")
-    one.add_argument("--closing", type=int, default=0)
-    one.add_argument("--financed", type=int, default=0)
     one.add_argument("--payment", type=int, default=0)
     one.add_argument("--every", type=int, default=0)
     one.add_argument("--oneoff", type=int, default=0)
     one.add_argument("--oneoff-month", type=int, default=0)
     one.add_argument("--actual-rate", default="")
-    one.add_argument("--price", type=int, default=0)
-    one.add_argument("--pmi", default="0")
-    one.add_argument("--tax", type=int, default=0)
-    one.add_argument("--insurance", type=int, default=0)
-    one.add_argument("--dues", type=int, default=0)
+    add_cost_options(one)
     one.set_defaults(run=loan)
+    planned = commands.add_parser("plan")
+    planned.add_argument("json")
+    add_cost_options(planned)
+    planned.set_defaults(run=plan)
     flows = commands.add_parser("stream")
     flows.add_argument("amount", type=int)
     flows.add_argument("payments", type=int, nargs="+")

@@ -188,7 +188,8 @@ TEST_P(StatedApr, RoundsAFiveUpInTheNextPlace) {
 
 // Annex I (d): "If the figure at the following decimal place is greater than or equal to
 // 5, the figure at that particular decimal place shall be increased by one." 6.0625 and
-// 0.5 are exact doubles, so a nearest-even rounding would give 6.062 and 0.
+// 0.5 are exact doubles, so a nearest-even rounding would give 6.062 and 0. By hand, a
+// carry into a new first digit: 9.99999 % is 10.000 and -9.9996 % is -10.000.
 INSTANTIATE_TEST_SUITE_P(
     Texts, StatedApr,
     ::testing::Values(TextExample{0.061677811864, 3, "6.168"}, TextExample{0.060625, 3, "6.063"},
@@ -196,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextExample{0.0999999, 3, "10.000"}, TextExample{0.1306623, 1, "13.1"},
                       TextExample{-0.0023804881, 3, "-0.238"}, TextExample{-0.060625, 3, "-6.063"},
                       TextExample{-0.000001, 3, "0.000"}, TextExample{0.0, 3, "0.000"},
-                      TextExample{0.065, 0, "7"},
+                      TextExample{0.065, 0, "7"}, TextExample{-0.099996, 3, "-10.000"},
                       TextExample{1e20, 3, "10000000000000000000000.000"},
                       TextExample{NaN, 3, std::nullopt},
                       TextExample{std::numeric_limits<double>::infinity(), 3, std::nullopt},

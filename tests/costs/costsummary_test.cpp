@@ -6,8 +6,8 @@
 // 60-digit decimals; the command is given with each table. The payments are the level
 // payment of the amount borrowed rounded to the cent, as that script computes it.
 #include "apr.h"
+#include "costentries.h"
 #include "costsummary.h"
-#include "loandocument.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,7 @@ struct LoanWithCosts {
     double aprEu;
     const char* usText;
     const char* euText;
+    double rateWithPlan; // 12 i of what the actual schedule pays and the borrower receives
 };
 
 void PrintTo(const LoanWithCosts& loan, std::ostream* os) {
@@ -71,10 +72,13 @@ TEST_P(CostsOfALoan, MatchTheReference) {
     EXPECT_NEAR(loan.aprEu, summary.aprEu, 1e-12);
     EXPECT_EQ(loan.usText, AprText(summary.aprUs));
     EXPECT_EQ(loan.euText, AprText(summary.aprEu));
+    EXPECT_NEAR(loan.rateWithPlan, summary.rateWithPlan, 1e-12);
+    EXPECT_EQ(actual.totalPaid, summary.paidWithPlan);
 }
 
 // apr_reference.py loan LOAN RATE MONTHS [--points P] [--closing C] [--financed F]
-//                       [--every E] [--oneoff O --oneoff-month M], e.g.
+//                       [--every E] [--oneoff O --oneoff-month M] (rows, contract_rows,
+//                       total_of_payments, finance_charge, us_apr, eu_apr, plan_us), e.g.
 //   apr_reference.py loan 20000000 0.065 360 --points 2 --closing 300000
 const LoanWithCosts LoansWithCosts[] = {
     {"200,000.00 at 6.5 % for 30 years, 2 points, 3,000.00 at closing",
@@ -93,7 +97,8 @@ const LoanWithCosts LoansWithCosts[] = {
      0.06846008638270321369,
      0.07064957455826642677,
      "6.846",
-     "7.065"},
+     "7.065",
+     0.06846008638270321369},
     // Borrowed and never received: the schedule grows, the amount financed does not.
     {"the same with the 3,000.00 added to the loan",
      20000000,
@@ -111,7 +116,8 @@ const LoanWithCosts LoansWithCosts[] = {
      0.06840748727085252683,
      0.07059358014002256033,
      "6.841",
-     "7.059"},
+     "7.059",
+     0.06840748727085252683},
     // The cheaper rate is the dearer loan: 6.081 % against 6.000 % for 6.00 % without costs
     // (the no-costs table).
     {"5.75 % with 2 points and 3,000.00",
@@ -130,8 +136,11 @@ const LoanWithCosts LoansWithCosts[] = {
      0.06080547644678974663,
      0.06252902646615581521,
      "6.081",
-     "6.253"},
-    // Prepaying spreads the same points over fewer months: a higher APR.
+     "6.253",
+     0.06080547644678974663},
+    // Prepayments are not the contract: the APR stays that of the first loan
+    // (12 CFR 1026.17(c)(1)); prepaying spreads the same points over fewer months, so the
+    // rate with the plan is higher.
     {"the first loan with 200.00 extra every month",
      20000000,
      0.065,
@@ -143,12 +152,13 @@ const LoanWithCosts LoansWithCosts[] = {
      250,
      400000,
      19300000,
-     36501116,
-     17201116,
-     0.06942684653226077329,
-     0.07167921793238003626,
-     "6.943",
-     "7.168"},
+     45508582,
+     26208582,
+     0.06846008638270321369,
+     0.07064957455826642677,
+     "6.846",
+     "7.065",
+     0.06942684653226077329},
     {"the first loan with 20,000.00 once in month 24",
      20000000,
      0.065,
@@ -160,12 +170,13 @@ const LoanWithCosts LoansWithCosts[] = {
      282,
      400000,
      19300000,
-     37613432,
-     18313432,
-     0.06936083592194842761,
-     0.07160888477851371787,
-     "6.936",
-     "7.161"},
+     45508582,
+     26208582,
+     0.06846008638270321369,
+     0.07064957455826642677,
+     "6.846",
+     "7.065",
+     0.06936083592194842761},
     {"300,000.00 at 4.25 % for 15 years, 1.375 points and both kinds of fees",
      30000000,
      0.0425,
@@ -182,7 +193,27 @@ const LoanWithCosts LoansWithCosts[] = {
      0.04599950965078181042,
      0.04698182176397253016,
      "4.600",
-     "4.698"},
+     "4.698",
+     0.04599950965078181042},
+    // 2.01 is stored a hair below, 2.00999...: the points are 20,100.00, not 20,099.99.
+    {"1,000,000.00 at 6.5 % for 30 years, 2.01 points",
+     100000000,
+     0.065,
+     632068,
+     360,
+     {},
+     {2.01, 0, 0},
+     100000000,
+     360,
+     2010000,
+     97990000,
+     227544507,
+     129554507,
+     0.06696309396192203642,
+     0.06905699890950438624,
+     "6.696",
+     "6.906",
+     0.06696309396192203642}, // no extras, no other costs: the APR itself
     {"interest-free 12,000.00 over a year with 250.00 at closing",
      1200000,
      0.0,
@@ -199,7 +230,8 @@ const LoanWithCosts LoansWithCosts[] = {
      0.03904731399645865381,
      0.03975376698906821016,
      "3.905",
-     "3.975"},
+     "3.975",
+     0.03904731399645865381},
     {"5,000.00 at 12 % for a year, 3 points and 150.00",
      500000,
      0.12,
@@ -216,7 +248,8 @@ const LoanWithCosts LoansWithCosts[] = {
      0.23918050675945500608,
      0.26722323284719923249,
      "23.918",
-     "26.722"},
+     "26.722",
+     0.23918050675945500608},
     {"a negative rate: 10,000.00 at -1.2 % for 2 years, 100.00 at closing",
      1000000,
      -0.012,
@@ -233,7 +266,8 @@ const LoanWithCosts LoansWithCosts[] = {
      -0.00238048811895025111,
      -0.00237789258725046195,
      "-0.238",
-     "-0.238"},
+     "-0.238",
+     -0.00238048811895025111},
 };
 
 INSTANTIATE_TEST_SUITE_P(Loans, CostsOfALoan, ::testing::ValuesIn(LoansWithCosts));

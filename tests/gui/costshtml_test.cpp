@@ -47,7 +47,8 @@ TEST(PaymentMonthText, CountsFromClosingAndAddsTheDateOfADatedRow) {
 
 TEST(CostSections, OfALoanWithPointsFeesAndAHome) {
     // apr_reference.py loan 30000000 0.06 360 --points 2 --closing 300000 --price 37500000
-    //   --pmi 0.5 --tax 360000 --insurance 120000 --dues 5000
+    //   --pmi 0.5 --tax 360000 --insurance 120000 --dues 5000 (the premiums of payments 1-24
+    //   in the finance charge and the APRs)
     const Schedule schedule = BuildSchedule({30000000, 0.06, 179865, 360});
     const CostInputs inputs = {{2.0, 300000, 0}, {37500000, 7500000, 360000, 120000, 5000, 0.5}};
     const std::vector<CostSection> sections =
@@ -59,19 +60,23 @@ TEST(CostSections, OfALoanWithPointsFeesAndAHome) {
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"Amount borrowed", "300,000.00"},
         {"Amount financed", "291,000.00"},
-        {"Finance charge", "356,515.44"},
+        {"Finance charge", "359,515.44"},
         {"Cash at closing", "84,000.00"}, // 75,000 down, 6,000 of points, 3,000 of fees
-        {"APR (US, Regulation Z)", "6.287 %"},
-        {"Effective rate (EU)", "6.471 %"},
+        {"APR (US, Regulation Z)", "6.379 %"},
+        {"Effective rate (EU)", "6.569 %"},
+        // Premiums until cancellation on request: none, as the loan is 80 % from the start.
+        {"Your rate with this plan", "6.287 %"},
         {"Loan-to-value", "80.00 %"},
         {"Principal and interest", "1,798.65"},
         {"Property tax", "300.00"},
         {"Home insurance", "100.00"},
         {"Association dues", "50.00"},
         {"Mortgage insurance", "125.00"},
-        {"Total a month", "2,373.65"},
+        {"Total required", "2,373.65"},
+        {"Total with extra", "none"},
         {"Cancel on request", "after closing"},
-        {"Ends by itself", "after payment 24 (2 years 0 months)"},
+        {"Ends", "at 78 % of the original value on the original schedule, after payment 24 "
+                 "(2 years 0 months)"},
         {"Paid in all", "3,000.00 (24 payments)"},
     };
     size_t count = 0;
@@ -80,9 +85,10 @@ TEST(CostSections, OfALoanWithPointsFeesAndAHome) {
             ASSERT_LT(count, expected.size());
             EXPECT_EQ(line.label, expected[count].first);
             EXPECT_EQ(line.value, expected[count].second) << line.label;
-            // Only the two APR lines carry the help on the conventions.
+            // Only the three rates carry the help on the conventions.
             EXPECT_EQ(line.apr, line.label == "APR (US, Regulation Z)" ||
-                                    line.label == "Effective rate (EU)");
+                                    line.label == "Effective rate (EU)" ||
+                                    line.label == "Your rate with this plan");
             ++count;
         }
     }
@@ -97,9 +103,11 @@ TEST(CostSections, WhatDoesNotExistReadsNone) {
     EXPECT_EQ(ValueOf(plain, "Effective rate (EU)"), "6.168 %");
     EXPECT_EQ(ValueOf(plain, "Loan-to-value"), "none");
     EXPECT_EQ(ValueOf(plain, "Cancel on request"), "none");
-    EXPECT_EQ(ValueOf(plain, "Ends by itself"), "none");
+    EXPECT_EQ(ValueOf(plain, "Ends"), "none");
     EXPECT_EQ(ValueOf(plain, "Paid in all"), "none");
-    EXPECT_EQ(ValueOf(plain, "Total a month"), "1,798.65");
+    EXPECT_EQ(ValueOf(plain, "Your rate with this plan"), "6.000 %");
+    EXPECT_EQ(ValueOf(plain, "Total required"), "1,798.65");
+    EXPECT_EQ(ValueOf(plain, "Total with extra"), "none");
 
     // Fees that take the whole loan leave no APR.
     const CostSummary none = SummarizeCosts({{0.0, 30000000, 0}, {}}, schedule);
@@ -120,12 +128,6 @@ TEST(BorrowedText, SaysWhatTheFeesAddedToTheLoanDo) {
     EXPECT_EQ(BorrowedText(SummarizeCosts({{2.0, 300000, 0}, {}}, plain)), "");
 }
 
-TEST(FeesLeftOutText, GivesTheScheduleReason) {
-    EXPECT_EQ(FeesLeftOutText(ScheduleStatus::NeverRepaid),
-              "The fees added to the loan count as none: with them, the monthly payment does "
-              "not cover the interest, so it never repays the loan.");
-}
-
 TEST(AnyCostEntered, IsAnyFieldWithMoreThanWhiteSpace) {
     CostEntries entries;
     EXPECT_FALSE(AnyCostEntered(entries));
@@ -134,7 +136,8 @@ TEST(AnyCostEntered, IsAnyFieldWithMoreThanWhiteSpace) {
     for (std::string CostEntries::*field :
          {&CostEntries::pointsPercent, &CostEntries::feesAtClosing, &CostEntries::feesFinanced,
           &CostEntries::homePrice, &CostEntries::downPayment, &CostEntries::propertyTaxYear,
-          &CostEntries::insuranceYear, &CostEntries::duesMonth, &CostEntries::pmiPercentYear}) {
+          &CostEntries::insuranceYear, &CostEntries::duesMonth, &CostEntries::pmiPercentYear,
+          &CostEntries::otherClosingCosts}) {
         CostEntries one;
         one.*field = "abc"; // bad input is input: its sentence is printed
         EXPECT_TRUE(AnyCostEntered(one));
@@ -170,10 +173,13 @@ TEST(ScheduleHtml, PutsTheSectionsGivenBetweenTheSummaryAndTheTables) {
     EXPECT_EQ(with, without.substr(0, tables) + "<h3>Costs</h3>\n" + without.substr(tables));
 }
 
-TEST(AprHelpText, NamesBothConventionsAndQuotesTheUsTolerance) {
+TEST(AprHelpText, NamesTheConventionsAndQuotesTheUsTolerance) {
     const std::string help = AprHelpText();
-    for (const char* part : {"Regulation Z", "appendix J", "2008/48/EC", "2014/17/EU",
-                             "\"not more than 1/8 of 1 percentage point above or below\""}) {
+    for (const char* part :
+         {"Regulation Z", "appendix J", "2014/17/EU, annex I",
+          "\"not more than 1/8 of 1 percentage point above or below\"", "1026.22(a)(2)",
+          "prepayments never", "amount borrowed less the points and the lender's fees",
+          "premiums while the lender requires them", "Your rate with this plan"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
 }

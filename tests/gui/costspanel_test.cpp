@@ -66,6 +66,7 @@ protected:
         Type(costs->TxtPoints, entries.pointsPercent.c_str());
         Type(costs->TxtFeesAtClosing, entries.feesAtClosing.c_str());
         Type(costs->TxtFeesFinanced, entries.feesFinanced.c_str());
+        Type(costs->TxtOtherClosingCosts, entries.otherClosingCosts.c_str());
         Type(costs->TxtHomePrice, entries.homePrice.c_str());
         Type(costs->TxtDownPayment, entries.downPayment.c_str());
         Type(costs->TxtPropertyTax, entries.propertyTaxYear.c_str());
@@ -74,13 +75,13 @@ protected:
         Type(costs->TxtMortgageInsurance, entries.pmiPercentYear.c_str());
     }
 
-    // The value the page shows on the line with this label.
+    // The value the page shows on the line with this label, as one line.
     wxString Shown(const std::string& label) const {
         size_t index = 0;
         for (const CostSection& section : CostSections(CostSummary{}, Schedule{})) {
             for (const CostLine& line : section.lines) {
                 if (line.label == label) {
-                    return window_->Costs->Values.at(index)->GetLabel();
+                    return Unwrapped(window_->Costs->Values.at(index));
                 }
                 ++index;
             }
@@ -119,7 +120,7 @@ TEST_F(CostsPageTest, WithoutCostsTheScheduleIsTodaysAndTheAprIsTheNoteRate) {
     EXPECT_EQ(Shown("Amount financed"), "300,000.00");
     EXPECT_EQ(Shown("Cash at closing"), "0.00");
     EXPECT_EQ(Shown("Loan-to-value"), "none");
-    EXPECT_EQ(Shown("Total a month"), "1,798.65");
+    EXPECT_EQ(Shown("Total required"), "1,798.65");
     EXPECT_EQ(Shown("Cancel on request"), "none");
     EXPECT_TRUE(Problems().empty()) << Problems();
     EXPECT_TRUE(window_->LblBorrowed->GetLabel().empty());
@@ -144,7 +145,7 @@ struct CostsCase {
     const char* mortgageInsurance; // a month
     const char* totalAMonth;
     const char* cancelOnRequest;
-    const char* endsByItself;
+    const char* ends;
     const char* paidInAll;
 };
 
@@ -171,12 +172,12 @@ TEST_P(CostsPageTyping, ChangesTheCostsSummaryAndThePrint) {
     EXPECT_EQ(Shown("Home insurance"), "100.00");
     EXPECT_EQ(Shown("Association dues"), "50.00");
     EXPECT_EQ(Shown("Mortgage insurance"), c.mortgageInsurance);
-    EXPECT_EQ(Shown("Total a month"), c.totalAMonth);
+    EXPECT_EQ(Shown("Total required"), c.totalAMonth);
     // The payment's date (from the first payment, by default next month's first day)
     // follows its number.
     EXPECT_TRUE(Shown("Cancel on request").StartsWith(c.cancelOnRequest))
         << Shown("Cancel on request");
-    EXPECT_TRUE(Shown("Ends by itself").StartsWith(c.endsByItself)) << Shown("Ends by itself");
+    EXPECT_TRUE(Shown("Ends").StartsWith(c.ends)) << Shown("Ends");
     EXPECT_EQ(Shown("Paid in all"), c.paidInAll);
     EXPECT_TRUE(Problems().empty()) << Problems();
 
@@ -189,10 +190,10 @@ TEST_P(CostsPageTyping, ChangesTheCostsSummaryAndThePrint) {
     EXPECT_TRUE(document.Contains(wxString::Format(
         "<tr><td>APR (US, Regulation Z)</td><td align=\"right\">%s</td></tr>", c.aprUs)));
     EXPECT_TRUE(document.Contains(wxString::Format(
-        "<tr><td>Total a month</td><td align=\"right\">%s</td></tr>", c.totalAMonth)));
-    EXPECT_TRUE(document.Contains(c.endsByItself));
+        "<tr><td>Total required</td><td align=\"right\">%s</td></tr>", c.totalAMonth)));
+    EXPECT_TRUE(document.Contains(c.ends));
     // Each field typed is one change a loan file would keep.
-    EXPECT_EQ(changes_, 9);
+    EXPECT_EQ(changes_, 10);
     EXPECT_TRUE(dialogs_.seen.empty());
 }
 
@@ -203,40 +204,44 @@ INSTANTIATE_TEST_SUITE_P(
         //   --price 37500000 --pmi 0.5 --tax 360000 --insurance 120000 --dues 5000
         // Cash at closing: 75,000 down + 6,000 of points + 3,000 of fees. The loan is 80 %
         // of the price from the start, so mortgage insurance may be cancelled at once; on
-        // the schedule it reaches 78 % after payment 24.
+        // the schedule it reaches 78 % after payment 24 (those premiums are in the finance
+        // charge and the APRs).
         CostsCase{"TwoPointsAndFees",
-                  {"2", "3,000", "", "375,000", "75,000", "3,600", "1,200", "50", "0.5"},
+                  {"2", "3,000", "", "375,000", "75,000", "3,600", "1,200", "50", "0.5", ""},
                   30000000,
                   179865,
                   "291,000.00",
-                  "356,515.44",
+                  "359,515.44",
                   "84,000.00",
-                  "6.287 %",
-                  "6.471 %",
+                  "6.379 %",
+                  "6.569 %",
                   "80.00 %",
                   "125.00",
                   "2,373.65",
                   "after closing",
-                  "after payment 24 (2 years 0 months)",
+                  "at 78 % of the original value on the original schedule, after payment 24 "
+                  "(2 years 0 months)",
                   "3,000.00 (24 payments)"},
         // apr_reference.py loan 30000000 0.06 360 --points 2 --closing 300000
         //   --financed 300000 --price 35000000 --pmi 0.5 --tax 360000 --insurance 120000
         //   --dues 5000
-        // 303,000 borrowed of a 350,000 home: 86.57 %; 80 % after payment 65.
+        // 303,000 borrowed of a 350,000 home: 86.57 %; 80 % after payment 65; the premiums
+        // of payments 1-81 in the finance charge and the APRs.
         CostsCase{"FeesAddedToTheLoan",
-                  {"2", "3000", "3000", "350000", "50000", "3600", "1200", "50", "0.5"},
+                  {"2", "3000", "3000", "350000", "50000", "3600", "1200", "50", "0.5", ""},
                   30300000,
                   181664,
                   "291,000.00",
-                  "362,988.62",
+                  "373,214.87",
                   "59,000.00",
-                  "6.381 %",
-                  "6.571 %",
+                  "6.657 %",
+                  "6.864 %",
                   "86.57 %",
                   "126.25",
                   "2,392.89",
                   "after payment 65 (5 years 5 months)",
-                  "after payment 81 (6 years 9 months)",
+                  "at 78 % of the original value on the original schedule, after payment 81 "
+                  "(6 years 9 months)",
                   "10,226.25 (81 payments)"}),
     [](const testing::TestParamInfo<CostsCase>& info) { return std::string(info.param.name); });
 
@@ -263,12 +268,13 @@ TEST_F(CostsPageTest, FeesAddedToTheLoanMakeTheScheduleThatOfTheAmountBorrowed) 
     EXPECT_TRUE(window_->DocumentHtml().Contains(Unwrapped(window_->LblBorrowed)));
 
     // Extras repay the amount borrowed: apr_reference.py loan 30000000 0.06 360 --financed
-    // 300000 --every 20000: 279 payments, US APR 6.111 %.
+    // 300000 --every 20000: 279 payments; the APRs stay those of the contract (the rate
+    // with the plan is 6.111 %).
     Type(window_->TxtExtraMonthly, "200");
     EXPECT_EQ(window_->GetSchedule().rows.size(), 279u);
     EXPECT_EQ(window_->GetPlainSchedule().rows.size(), 360u);
-    EXPECT_EQ(Shown("APR (US, Regulation Z)"), "6.111 %");
-    EXPECT_EQ(Shown("Effective rate (EU)"), "6.285 %");
+    EXPECT_EQ(Shown("APR (US, Regulation Z)"), "6.093 %");
+    EXPECT_EQ(Shown("Effective rate (EU)"), "6.266 %");
 
     // Without the fees it is today's loan again.
     Type(window_->TxtExtraMonthly, "");
@@ -278,6 +284,104 @@ TEST_F(CostsPageTest, FeesAddedToTheLoanMakeTheScheduleThatOfTheAmountBorrowed) 
     EXPECT_TRUE(window_->LblBorrowed->GetLabel().empty());
     EXPECT_EQ(changes_, 4);
 }
+
+struct InsuranceCase {
+    const char* name;
+    LoanTerms loan;
+    CostEntries entries;
+    const char* extraMonthly;
+    // Expected.
+    const char* aprUs;
+    const char* aprEu;
+    const char* rateWithPlan;
+    const char* cashAtClosing;
+    const char* totalRequired;
+    const char* totalWithExtra;
+    const char* ends; // what ends the insurance, then its last payment
+    const char* paidInAll;
+};
+
+void PrintTo(const InsuranceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CostsPageRates : public CostsPageTest, public testing::WithParamInterface<InsuranceCase> {};
+
+TEST_P(CostsPageRates, ShowTheThreeRatesAndWhatEndsTheInsurance) {
+    const InsuranceCase& c = GetParam();
+    window_->SetTerms(c.loan);
+    TypeEntries(c.entries);
+    Type(window_->TxtExtraMonthly, c.extraMonthly);
+    EXPECT_EQ(Shown("APR (US, Regulation Z)"), c.aprUs);
+    EXPECT_EQ(Shown("Effective rate (EU)"), c.aprEu);
+    EXPECT_EQ(Shown("Your rate with this plan"), c.rateWithPlan);
+    EXPECT_EQ(Shown("Cash at closing"), c.cashAtClosing);
+    EXPECT_EQ(Shown("Total required"), c.totalRequired);
+    EXPECT_EQ(Shown("Total with extra"), c.totalWithExtra);
+    EXPECT_TRUE(Shown("Ends").StartsWith(c.ends)) << Shown("Ends");
+    EXPECT_EQ(Shown("Paid in all"), c.paidInAll);
+    EXPECT_TRUE(Problems().empty()) << Problems();
+    const wxString document = window_->DocumentHtml();
+    EXPECT_TRUE(document.Contains(wxString::Format(
+        "<tr><td>Your rate with this plan</td><td align=\"right\">%s</td></tr>", c.rateWithPlan)));
+    EXPECT_TRUE(document.Contains(c.ends));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loans, CostsPageRates,
+    testing::Values(
+        // apr_reference.py loan 24250000 0.10 360 --price 25000000 --pmi 0.5: 78 % of the
+        // price on the original schedule only after payment 187; the midpoint ends it after
+        // payment 180, and 101.04 a month comes to 18187.20.
+        InsuranceCase{
+            "MidpointEndsIt",
+            {24250000, 0.10, 212811, 360},
+            Entries({{&CostEntries::homePrice, "250,000"}, {&CostEntries::pmiPercentYear, "0.5"}}),
+            "",
+            "10.464 %",
+            "10.980 %",
+            "10.459 %",
+            "0.00",
+            "2229.15",
+            "none",
+            "at the midpoint of the amortization period, after payment 180 (15 years "
+            "0 months)",
+            "18187.20 (180 payments)"},
+        // apr_reference.py loan 30000000 0.065 360 --price 31580000 --pmi 0.55 --other
+        // 240000: 78 % after payment 135; the other closing costs stay out of the APR and
+        // the EU rate and raise the rate with the plan.
+        InsuranceCase{"SeventyEightPercentEndsIt",
+                      {30000000, 0.065, 189620, 360},
+                      Entries({{&CostEntries::homePrice, "315,800"},
+                               {&CostEntries::pmiPercentYear, "0.55"},
+                               {&CostEntries::otherClosingCosts, "2,400"}}),
+                      "",
+                      "6.927 %",
+                      "7.151 %",
+                      "6.984 %",
+                      "2400.00",
+                      "2033.70",
+                      "none",
+                      "at 78 % of the original value on the original schedule, after payment "
+                      "135 (11 years 3 months)",
+                      "18562.50 (135 payments)"},
+        // apr_reference.py loan 24250000 0.10 360 --price 25000000 --pmi 0.5 --every
+        // 200000: 2,000 extra a month repay the loan with payment 82, before either date
+        // of the Act; the APRs stay those of the contract.
+        InsuranceCase{
+            "PayoffEndsIt",
+            {24250000, 0.10, 212811, 360},
+            Entries({{&CostEntries::homePrice, "250,000"}, {&CostEntries::pmiPercentYear, "0.5"}}),
+            "2000",
+            "10.464 %",
+            "10.980 %",
+            "10.243 %",
+            "0.00",
+            "2229.15",
+            "4229.15",
+            "at the payoff, after payment 82 (6 years 10 months)",
+            "8285.28 (82 payments)"}),
+    [](const testing::TestParamInfo<InsuranceCase>& info) { return std::string(info.param.name); });
 
 struct BadCase {
     const char* name;
@@ -372,6 +476,7 @@ TEST_F(CostsPageTest, PagesAndFieldsAreNamedAndInTabOrder) {
         {window_->Costs->TxtPoints, "Points (% of loan)"},
         {window_->Costs->TxtFeesAtClosing, "Fees paid at closing"},
         {window_->Costs->TxtFeesFinanced, "Fees added to the loan"},
+        {window_->Costs->TxtOtherClosingCosts, "Other closing costs"},
         {window_->Costs->TxtHomePrice, "Home price"},
         {window_->Costs->TxtDownPayment, "Down payment"},
         {window_->Costs->TxtPropertyTax, "Property tax a year"},
@@ -394,14 +499,21 @@ TEST_F(CostsPageTest, PagesAndFieldsAreNamedAndInTabOrder) {
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->GetLabel(), expected[i].second);
     }
-    // Both APR lines explain the two conventions and the US tolerance.
+    // The rates' lines explain the conventions and the US tolerance.
     EXPECT_TRUE(wxString::FromUTF8(AprHelpText()).Contains("1/8 of 1 percentage point"));
+    int rateLabels = 0;
     for (wxWindow* child : window_->Costs->GetChildren()) {
         if (child->GetLabel() == "APR (US, Regulation Z)" ||
-            child->GetLabel() == "Effective rate (EU)") {
+            child->GetLabel() == "Effective rate (EU)" ||
+            child->GetLabel() == "Your rate with this plan") {
             EXPECT_EQ(child->GetToolTipText(), wxString::FromUTF8(AprHelpText()));
+            ++rateLabels;
         }
     }
+    EXPECT_EQ(rateLabels, 3);
+    // The other closing costs say what they are and that they are not in the APR.
+    EXPECT_TRUE(window_->Costs->TxtOtherClosingCosts->GetToolTipText().StartsWith(
+        "Not in the APR: title, appraisal, survey, notary, credit report."));
 }
 
 } // namespace

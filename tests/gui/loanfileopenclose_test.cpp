@@ -271,7 +271,7 @@ TEST_P(LoanFileCommandLineTest, OpensTheFileNamed) {
         words.push_back(word == "GOOD" ? good.string() : word == "BAD" ? bad.string() : word);
     }
 
-    EXPECT_EQ(OpenCommandLineFile(*frame_, words), c.title != nullptr);
+    EXPECT_EQ(OpenCommandLineFile(frame_->LoanFile(), words), c.title != nullptr);
     EXPECT_EQ(frame_->GetTitle(), c.title != nullptr ? TitleWith(c.title) : AppName);
     EXPECT_EQ(frame_->GetDocument(),
               c.title != nullptr ? loanfiletest::ExampleDocument() : LoanDocument{});

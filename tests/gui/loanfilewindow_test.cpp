@@ -5,6 +5,7 @@
 #include "datetext.h"
 #include "frmmain.h"
 #include "loanfile.h"
+#include "loanoutcome.h"
 #include "planpanel.h"
 #include "planwhenfields.h"
 #include "schedulecsv.h"
@@ -23,10 +24,12 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -248,6 +251,88 @@ TEST_F(LoanFileWindowTest, KeepsEveryPartOfAnOpenedFile) {
     ASSERT_TRUE(ChooseFileMenu(*frame_, "Save Loan"));
     EXPECT_EQ(ReadFile(path), written);
     EXPECT_TRUE(dialogs_.seen.empty());
+}
+
+// The first payment date of a file is the file's until the person picks another day: one
+// beyond the years the picker used to offer, none at all, or the last day a file may name,
+// open with the schedule window open and save to the same bytes.
+struct KeptDateCase {
+    const char* name;
+    std::optional<std::chrono::year_month_day> firstPayment;
+};
+
+void PrintTo(const KeptDateCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class KeptFirstPaymentTest : public LoanFileWindowTest,
+                             public testing::WithParamInterface<KeptDateCase> {};
+
+TEST_P(KeptFirstPaymentTest, SavesTheBytesOpened) {
+    LoanDocument document = loanfiletest::ExampleDocument();
+    document.firstPayment = GetParam().firstPayment;
+    const fs::path path = folder_.Path() / "kept.ostrel-loan";
+    ASSERT_TRUE(WriteLoanFile(path.string(), document).ok);
+    const std::string written = ReadFile(path);
+    Open(*frame_, path);
+    ScheduleFrame* schedule = OpenSchedule(*frame_);
+    ASSERT_NE(schedule, nullptr);
+    ASSERT_TRUE(ChooseFileMenu(*frame_, "Save Loan"));
+    EXPECT_EQ(ReadFile(path), written);
+    EXPECT_EQ(frame_->GetDocument(), document);
+    EXPECT_FALSE(frame_->LoanFile().IsChanged());
+    EXPECT_TRUE(dialogs_.seen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, KeptFirstPaymentTest,
+    testing::Values(KeptDateCase{"after_2200", std::chrono::year{2250} / std::chrono::March / 1},
+                    KeptDateCase{"none", std::nullopt},
+                    KeptDateCase{"last_day_of_2300",
+                                 std::chrono::year{2300} / std::chrono::December / 31}),
+    [](const testing::TestParamInfo<KeptDateCase>& info) { return std::string(info.param.name); });
+
+// The schedule window and the comparison show one workup of the document: the same
+// schedule, payment, payoff, totals, APR, monthly cost and notes.
+TEST_F(LoanFileWindowTest, ScheduleWindowAndComparisonShowTheSameLoan) {
+    LoanDocument document = loanfiletest::ExampleDocument();
+    // A note of the costs too: a down payment needs the home price.
+    document.costs.homePrice = "";
+    document.costs.downPayment = "20,000";
+    const fs::path path = folder_.Path() / "same.ostrel-loan";
+    ASSERT_TRUE(WriteLoanFile(path.string(), document).ok);
+    Open(*frame_, path);
+    ScheduleFrame* schedule = OpenSchedule(*frame_);
+    ASSERT_NE(schedule, nullptr);
+    const LoanWorkup& shown = schedule->GetWorkup();
+    const LoanOutcome compared =
+        EvaluateLoan(frame_->GetDocument(), FirstOfNextMonth(FromWxDate(wxDateTime::Today())));
+    ASSERT_EQ(compared.status, ScheduleStatus::Ok);
+    const Schedule& rows = shown.schedule;
+    ASSERT_FALSE(rows.rows.empty());
+    EXPECT_EQ(compared.amountBorrowed, rows.terms.principal);
+    EXPECT_EQ(compared.payment, rows.rows.front().payment);
+    EXPECT_EQ(compared.months, static_cast<int>(rows.rows.size()));
+    EXPECT_EQ(compared.firstPayment, shown.plan.firstPayment);
+    EXPECT_EQ(compared.payoff, rows.rows.back().date);
+    EXPECT_EQ(compared.totalPaid, rows.totalPaid);
+    EXPECT_EQ(compared.totalInterest, rows.totalInterest);
+    EXPECT_EQ(compared.interestSaved, shown.plain.totalInterest - rows.totalInterest);
+    EXPECT_EQ(compared.monthlyCost, shown.costs.monthly.total);
+    std::vector<Cents> balance = {rows.terms.principal};
+    for (const ScheduleRow& row : rows.rows) {
+        balance.push_back(row.balance);
+    }
+    EXPECT_EQ(compared.balance, balance);
+    // What the window says under its extras and on its Costs page, the comparison says in
+    // its notes.
+    std::vector<std::string> notes = shown.notes;
+    for (const CostProblem& problem : shown.costs.problems) {
+        notes.push_back(problem.sentence);
+    }
+    EXPECT_EQ(compared.notes, notes);
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "A down payment needs the home price."),
+              notes.end());
 }
 
 TEST_F(LoanFileWindowTest, TitleNamesTheFileAndMarksChanges) {

@@ -239,14 +239,15 @@ const OutcomeCase OutcomeCases[] = {
      46191358,
      25891358,
      0,
-     "6.916",
+     "7.071",
      181768,
      20073099},
     // reference_schedule.py --plan '{"principal": 25000000, "rate": "0.065", "payment":
     //   158017, "months": 360, "first": "2027-03-31", "effect": "shorten", "prepayments":
     //   [{"amount": 1000000, "start": 12, "repeat": "once", "every": 1, "end": null}],
     //   "rates": [{"from": 61, "rate": "0.07"}]}', and the same without prepayments (total
-    //   interest 34102623); apr_reference.py stream 25000000 <its payments + extras>
+    //   interest 34102623); apr_reference.py plan with the same JSON (its us_apr: the
+    //   contract, the rate change kept and the prepayment left out)
     {"plan_entries_and_a_rate_change",
      WithPlanEntries(),
      25000000,
@@ -257,7 +258,7 @@ const OutcomeCase OutcomeCases[] = {
      57354591,
      32354591,
      1748032,
-     "6.796",
+     "6.799",
      158017,
      23720569},
 };

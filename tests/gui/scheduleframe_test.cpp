@@ -347,8 +347,11 @@ unsigned SettledTopRow(ScheduleTable& table) {
     const auto* model = static_cast<const wxDataViewVirtualListModel*>(table.GetModel());
     unsigned top = 0;
     int steady = 0;
-    for (int round = 0; round < 200 && steady < 3; ++round) {
+    // GTK scrolls on its own idle and frame clock, later on a busy machine: the top row
+    // counts as settled once it has stayed the same for ten rounds of 10 ms (about 3 s at most).
+    for (int round = 0; round < 300 && steady < 10; ++round) {
         ProcessPending();
+        wxMilliSleep(10);
         const wxDataViewItem item = table.GetTopItem();
         const unsigned now = item.IsOk() ? model->GetRow(item) : 0;
         steady = now > 0 && now == top ? steady + 1 : 0;
@@ -366,8 +369,13 @@ TEST_F(ScheduleWindowTest, AnExtraTypedKeepsTheSelectedRowsAndThoseInView) {
     window->Table->SelectRow(2);
     window->Table->SelectRow(40);
     window->Table->SelectRow(58);
-    window->Table->EnsureVisible(model->GetItem(40));
-    const unsigned topRow = SettledTopRow(*window->Table);
+    // A freshly shown tree view may drop a scroll asked for before its first layout: ask
+    // again until the table has scrolled.
+    unsigned topRow = 0;
+    for (int attempt = 0; attempt < 5 && topRow == 0; ++attempt) {
+        window->Table->EnsureVisible(model->GetItem(40));
+        topRow = SettledTopRow(*window->Table);
+    }
     ASSERT_GT(topRow, 0u);
 
     // 54 months with 200 more each month: month 59 is gone.

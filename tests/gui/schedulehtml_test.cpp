@@ -4,6 +4,7 @@
 // amounts from the exact-fraction reference (tests/schedule/reference_schedule.py --plan).
 #include "plantext.h"
 #include "schedulehtml.h"
+#include "workup.h"
 
 #include "scopedlocale.h"
 

@@ -369,20 +369,33 @@ TEST_F(ScheduleWindowTest, PlanEntriesGoInAndOutAsTypedAndOnlyTheUserCallsTheHoo
     ChooseRows(window->RbYearly);
     EXPECT_EQ(changes, 2);
 
-    // A document without a date gives the default, the first of next month; so does one
-    // the picker does not offer, and the note says so.
+    // A document without a date is scheduled from the default, the first of next month, and
+    // so is one outside the document's years (the note says so); the picker shows that day,
+    // and the document keeps what it had.
     const year_month_day nextMonth = FirstOfNextMonth(FromWxDate(wxDateTime::Today()));
     doc.firstPayment.reset();
     window->SetPlanEntries(doc);
     window->GetPlanEntries(back);
-    EXPECT_EQ(back.firstPayment, nextMonth);
+    EXPECT_EQ(back.firstPayment, std::nullopt);
+    EXPECT_EQ(FromWxDate(window->DateFirstPayment->GetValue()), nextMonth);
+    EXPECT_EQ(window->GetPlan().firstPayment, nextMonth);
     EXPECT_FALSE(window->LblExtrasNote->GetLabel().Contains("first payment date"));
     doc.firstPayment = 1850y / January / 1;
     window->SetPlanEntries(doc);
     window->GetPlanEntries(back);
-    EXPECT_EQ(back.firstPayment, nextMonth);
+    EXPECT_EQ(back.firstPayment, doc.firstPayment);
+    EXPECT_EQ(FromWxDate(window->DateFirstPayment->GetValue()), nextMonth);
+    EXPECT_EQ(window->GetPlan().firstPayment, nextMonth);
     EXPECT_TRUE(Unwrapped(window->LblExtrasNote).Contains("The first payment date is not a day"))
         << window->LblExtrasNote->GetLabel();
+    // A date of the document's last years, beyond what the picker offered before, is shown
+    // and scheduled as it is.
+    doc.firstPayment = 2250y / March / 1;
+    window->SetPlanEntries(doc);
+    window->GetPlanEntries(back);
+    EXPECT_EQ(back.firstPayment, doc.firstPayment);
+    EXPECT_EQ(FromWxDate(window->DateFirstPayment->GetValue()), *doc.firstPayment);
+    EXPECT_EQ(window->GetPlan().firstPayment, *doc.firstPayment);
 }
 
 } // namespace

@@ -112,6 +112,8 @@ const DocumentCase DocumentCases[] = {
      "plan.rateChanges: 1201 entries; at most 1200"},
     {"RateChangePayment", [](LoanDocument& d) { d.rateChanges[0].from.payment = 0; },
      "plan.rateChanges[0].from.payment: 0 is outside 1 to 1200"},
+    {"RateChangeRate", [](LoanDocument& d) { d.rateChanges[0].ratePercent = "20000"; },
+     "plan.rateChanges[0].ratePercent: \"20000\" is beyond the largest rate in percent, 10000"},
     {"Cost", [](LoanDocument& d) { d.costs.pmiPercentYear = "1e5"; },
      "costs.pmiPercentYear: \"1e5\" is beyond the largest rate in percent, 10000"},
     // Two faults: the first in the file's order is named.
@@ -137,14 +139,46 @@ INSTANTIATE_TEST_SUITE_P(Faults, DocumentCheckTest, testing::ValuesIn(DocumentCa
                              return std::string(info.param.name);
                          });
 
-// Texts from a file go into messages: quoted, escaped, cut at a character, valid UTF-8.
-TEST(LoanCheck, QuotesTextsForMessages) {
-    EXPECT_EQ("\"6.5\"", QuotedForMessage("6.5"));
-    EXPECT_EQ("\"a\\\"b\\u0007\"", QuotedForMessage("a\"b\x07"));
-    EXPECT_EQ("\"1\xef\xbf\xbd\"", QuotedForMessage("1\xff")); // U+FFFD for the stray byte
+// Texts from a file go into messages: quoted, escaped, cut at a character or an escape,
+// valid UTF-8. Each expected text is the JSON escape of each character (\u and four hex
+// digits, six bytes) or the character itself, counted by hand against the 40-byte bound.
+struct QuotedCase {
+    const char* name;
+    std::string text;
+    std::string quoted;
+};
+
+const QuotedCase QuotedCases[] = {
+    {"Plain", "6.5", "\"6.5\""},
+    {"QuoteAndBell", "a\"b\x07", "\"a\\\"b\\u0007\""},
+    {"StrayByte", "1\xff", "\"1\xef\xbf\xbd\""}, // U+FFFD for the stray byte
     // 39 bytes, then a three-byte character across the 40-byte cut: cut before it.
-    EXPECT_EQ("\"" + std::string(39, 'a') + "...\"", QuotedForMessage(std::string(39, 'a') + "€€"));
-    EXPECT_EQ("\"" + std::string(40, 'a') + "...\"", QuotedForMessage(std::string(41, 'a')));
+    {"CutBeforeACharacter", std::string(39, 'a') + "€€", "\"" + std::string(39, 'a') + "...\""},
+    {"CutAt40Bytes", std::string(41, 'a'), "\"" + std::string(40, 'a') + "...\""},
+    // DEL, U+0085 (NEL), U+2028 and U+2029 move or hide text; U+00A0 does not.
+    {"ControlsJsonLeavesRaw", "\x7f\xc2\x85\xe2\x80\xa8\xe2\x80\xa9\xc2\xa0",
+     "\"\\u007f\\u0085\\u2028\\u2029\xc2\xa0\""},
+    // Escapes count as they are shown: six of six bytes fit in 40, a seventh does not.
+    {"CutBetweenEscapes", std::string(1000, '\x01'),
+     "\"\\u0001\\u0001\\u0001\\u0001\\u0001\\u0001...\""},
+};
+
+class QuotedForMessageTest : public testing::TestWithParam<QuotedCase> {};
+
+TEST_P(QuotedForMessageTest, QuotesEscapesAndCuts) {
+    EXPECT_EQ(GetParam().quoted, QuotedForMessage(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, QuotedForMessageTest, testing::ValuesIn(QuotedCases),
+                         [](const testing::TestParamInfo<QuotedCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A file's path keeps its end, which names the file.
+TEST(LoanCheck, QuotesAPathByItsEnd) {
+    const std::string path = "/" + std::string(300, 'f') + "/loan.ostrel-loan";
+    EXPECT_EQ("\"..." + path.substr(path.size() - 160) + "\"", QuotedForMessage(path, 160, true));
+    EXPECT_EQ("\"/home/loan.ostrel-loan\"", QuotedForMessage("/home/loan.ostrel-loan", 160, true));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // fields of a newer minor version; and the file checks made before anything is read.
 //
 // Most bad files are docs/example.ostrel-loan with one edit. Lines and columns in the
-// expected messages are counted by hand in that file (65 lines; `cat -n` shows them); the
+// expected messages are counted by hand in that file (66 lines; `cat -n` shows them); the
 // parser names the last byte it read, so a string or a number is placed at its last byte.
 #include "loanfile.h"
 #include "loanfiletestsupport.h"
@@ -10,9 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,6 +72,18 @@ std::string Repeated(const std::string& part, std::size_t times) {
     return text;
 }
 
+// Sixteen objects one inside the other, the innermost naming a field twice: see its row.
+std::string DeepDuplicate() {
+    std::string text = "{";
+    for (char level = 0x11; level <= 0x1f; ++level) {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(level));
+        text += "\"" + Repeated(escape, 40) + "\": {";
+    }
+    const std::string twice = "\"" + std::string(40, '\x7f') + "\": 1";
+    return text + twice + ", " + twice + std::string(16, '}');
+}
+
 struct BadFile {
     const char* name;
     MakeText text;
@@ -82,7 +101,7 @@ const BadFile BadFiles[] = {
      "line 4, column 16: syntax error while parsing object - unexpected string literal; "
      "expected '}'"},
     {"TextAfterTheObject", [](const std::string& example) { return example + "{}"; },
-     "line 66, column 1: syntax error while parsing value - unexpected '{'; expected end of "
+     "line 67, column 1: syntax error while parsing value - unexpected '{'; expected end of "
      "input"},
     {"LineBreakInAText", Edit("\"6.5\"", "\"6.5\n\""),
      "line 9, column 24: syntax error while parsing value - invalid string: control character "
@@ -97,23 +116,46 @@ const BadFile BadFiles[] = {
      "'\"a\":{<U+0009><U+0009><U+0009><U+0009><U+...'; expected string literal"},
     {"NumberOverflow", Edit("\"payment\": 13,", "\"payment\": 1e400,"),
      "line 35, column 26: number overflow parsing '1e400'"},
+    // 500,000 digits from column 22 of line 35: the last one at column 22 + 499,999; the
+    // number is quoted by its first 40 digits.
+    {"HalfAMillionDigits",
+     Edit("\"payment\": 13,", "\"payment\": " + std::string(500000, '7') + ","),
+     "line 35, column 500021: number overflow parsing '" + std::string(40, '7') + "...'"},
+    // The parser would take a NUL for the end of the text: it is refused where it is, after
+    // the document (line 67 is the one after the example's last) or between two tokens.
+    {"NulAfterTheDocument",
+     [](const std::string& example) { return example + std::string(1, '\0') + " junk {\xff"; },
+     "line 67, column 1: a NUL byte, which JSON text never holds"},
+    {"NulBetweenTokens", Edit("\"version\": 1,", "\"version\":" + std::string(1, '\0') + " 1,"),
+     "line 3, column 13: a NUL byte, which JSON text never holds"},
 
     // Nesting and names.
     {"NestedAsDeepAsAllowed",
-     Edit("\"minorVersion\": 0,",
-          "\"minorVersion\": 0, \"deep\": " + std::string(15, '[') + std::string(15, ']') + ","),
+     Edit("\"minorVersion\": 1,",
+          "\"minorVersion\": 1, \"deep\": " + std::string(15, '[') + std::string(15, ']') + ","),
      "unknown field \"deep\""},
     {"NestedTooDeep",
-     Edit("\"minorVersion\": 0,",
-          "\"minorVersion\": 0, \"deep\": " + std::string(16, '[') + std::string(16, ']') + ","),
+     Edit("\"minorVersion\": 1,",
+          "\"minorVersion\": 1, \"deep\": " + std::string(16, '[') + std::string(16, ']') + ","),
      "objects and arrays nest deeper than 16 levels"},
     {"AMillionBrackets", Whole(std::string(1000000, '[')),
      "objects and arrays nest deeper than 16 levels"},
     {"FieldTwice",
      Edit("\"payment\": \"2,000\",", "\"payment\": \"2,000\", \"payment\": \"3,000\","),
      "loan: the field \"payment\" appears twice"},
+    {"FieldTwiceInTheFirstPrepayment",
+     Edit("\"amount\": \"5,000\",", "\"amount\": \"5,000\", \"amount\": \"6,000\","),
+     "plan.prepayments[0]: the field \"amount\" appears twice"},
     {"FormatTwice", Edit("\"version\": 1,", "\"version\": 1, \"format\": \"ostrel-loan\","),
      "the field \"format\" appears twice"},
+    // Fifteen objects inside the top one, each named by 40 control characters (U+0011 to
+    // U+001F, one a level), the innermost with a field of 40 DELs twice. Each name is shown
+    // by what fits in 40 bytes, six escapes of 6 bytes; the path by its last parts that fit
+    // in 160 bytes, three of 43 bytes (brackets, quotes, 36 bytes of escapes and "...").
+    {"FieldTwiceDeepWithControlNames", Whole(DeepDuplicate()),
+     "...[\"" + Repeated("\\u001d", 6) + "...\"][\"" + Repeated("\\u001e", 6) + "...\"][\"" +
+         Repeated("\\u001f", 6) + "...\"]: the field \"" + Repeated("\\u007f", 6) +
+         "...\" appears twice"},
 
     // Another kind of file, another version.
     {"TopLevelArray", Whole("[1, 2]"), "not a loan file: the text is an array, not a JSON object"},
@@ -126,8 +168,13 @@ const BadFile BadFiles[] = {
      "version: 0 is not a version of the loan file"},
     {"VersionAsText", Edit("\"version\": 1,", "\"version\": \"1\","),
      "version: expected a whole number, found a string"},
-    {"NoMinorVersion", Edit("  \"minorVersion\": 0,\n", ""),
+    {"NoMinorVersion", Edit("  \"minorVersion\": 1,\n", ""),
      "the field \"minorVersion\" is missing"},
+    {"MinorVersionNegative", Edit("\"minorVersion\": 1,", "\"minorVersion\": -1,"),
+     "minorVersion: -1 is not a version of the loan file"},
+    // A field that minor version 1 added is unknown in a file of minor version 0.
+    {"OtherClosingCostsInMinorVersionZero", Edit("\"minorVersion\": 1,", "\"minorVersion\": 0,"),
+     "costs: unknown field \"otherClosingCosts\""},
 
     // Fields: presence and types.
     {"WrongType", Edit("\"250,000\"", "250000"),
@@ -144,6 +191,8 @@ const BadFile BadFiles[] = {
      "plan.prepayments[1].end: expected an object, found a string"},
     {"DateAsNumber", Edit("\"2027-03-01\"", "20270301"),
      "plan.firstPayment: expected a date string or null, found a number"},
+    {"OtherClosingCostsAsNumber", Edit("\"2,400\"", "2400"),
+     "costs.otherClosingCosts: expected a string, found a number"},
     {"CaseAsIndex", Edit("\"case\": \"payment\"", "\"case\": 0"),
      "loan.case: expected a string, found a number"},
 
@@ -165,6 +214,19 @@ const BadFile BadFiles[] = {
      "loan.loanAmount: the text is longer than 64 bytes"},
     {"ControlCharacter", Edit("\"2,000\"", "\"2,000\\u0007\""),
      "loan.payment: the text holds a control character"},
+    // Controls that JSON lets a string hold raw are escaped in the message: DEL (7F), U+0085
+    // (C2 85), U+2028 (E2 80 A8), U+2029 (E2 80 A9) and U+009F (C2 9F, the last C1 control);
+    // U+00A0 (C2 A0, a no-break space) is no control and stays as it is.
+    {"ControlCharactersInAName",
+     Edit("\"case\": \"payment\",", "\"case\": \"payment\", \"a\x7f\xc2\x85\xe2\x80\xa8z\": 1,"),
+     "loan: unknown field \"a\\u007f\\u0085\\u2028z\""},
+    {"ControlCharactersInAWord",
+     Edit("\"case\": \"payment\"", "\"case\": \"a\xe2\x80\xa9\xc2\x9f\xc2\xa0z\""),
+     "loan.case: \"a\\u2029\\u009f\xc2\xa0z\" is not one of \"payment\", \"principal\", "
+     "\"periods\", "
+     "\"rate\""},
+    {"OtherClosingCostsNotANumber", Edit("\"2,400\"", "\"title fees\""),
+     "costs.otherClosingCosts: \"title fees\" does not start with a number"},
     {"Year99999", Edit("\"2027-03-01\"", "\"99999-03-01\""),
      "plan.firstPayment: \"99999-03-01\" is not a date written YYYY-MM-DD"},
     {"YearAfter2300", Edit("\"2027-03-01\"", "\"2301-01-01\""),
@@ -175,6 +237,8 @@ const BadFile BadFiles[] = {
      "plan.firstPayment: not a date in the calendar"},
     {"DateWithTime", Edit("\"2032-12-31\"", "\"2032-12-31T00:00\""),
      "plan.prepayments[0].end.date: \"2032-12-31T00:00\" is not a date written YYYY-MM-DD"},
+    {"DateWithALetter", Edit("\"2027-03-01\"", "\"2027-03-1x\""),
+     "plan.firstPayment: \"2027-03-1x\" is not a date written YYYY-MM-DD"},
     {"UnknownCase", Edit("\"case\": \"payment\"", "\"case\": \"interest\""),
      "loan.case: \"interest\" is not one of \"payment\", \"principal\", \"periods\", \"rate\""},
     {"UnknownRepeat", Edit("\"every-year\"", "\"every-week\""),
@@ -196,10 +260,10 @@ const BadFile BadFiles[] = {
      "plan.prepayments: 1001 entries; at most 1000"},
     {"TooManyRateChanges", Written(WithRateChanges(MaxRateChanges + 1)),
      "plan.rateChanges: 1201 entries; at most 1200"},
-    // A million empty entries: 4,000,000 bytes more than the example's 1289.
+    // A million empty entries: 4,000,000 bytes more than the example's 1323.
     {"AMillionPrepayments",
      Edit("\"prepayments\": [", "\"prepayments\": [" + Repeated("{}, ", 1000000)),
-     "the file has 4001289 bytes; a loan file has at most 1048576"},
+     "the file has 4001323 bytes; a loan file has at most 1048576"},
 };
 
 class LoanFileBadFile : public testing::TestWithParam<BadFile> {};
@@ -229,7 +293,7 @@ TEST(LoanFileVersions, ANewerMinorVersionMayAddFields) {
     EXPECT_TRUE(*read.document == ExampleDocument());
 
     EXPECT_EQ("unknown field \"notes\"",
-              ReadLoanFileText(Edit("\"minorVersion\": 2,", "\"minorVersion\": 0,")(newer)).error);
+              ReadLoanFileText(Edit("\"minorVersion\": 2,", "\"minorVersion\": 1,")(newer)).error);
     EXPECT_EQ("loan.loanAmount: \"1e300\" is beyond the largest amount, 1000000000000",
               ReadLoanFileText(Edit("\"250,000\"", "\"1e300\"")(newer)).error);
 }
@@ -257,10 +321,77 @@ TEST_F(LoanFileOnDisk, NamesTheFileInEveryMessage) {
     EXPECT_EQ(CannotOpen(folder.Path(), "it is a folder, not a file"), Open(folder.Path()));
 }
 
-// A named pipe would block a reader that opened it: it is refused before it is opened.
+// The path is quoted as a text of the file is (a line break escaped), and a long one is cut
+// to its last 160 bytes, which name the file.
+TEST_F(LoanFileOnDisk, QuotesTheFilesPath) {
+    const fs::path twoLines = folder.Path() / "two\nlines.ostrel-loan";
+    EXPECT_EQ("Cannot open \"" + folder.Path().string() +
+                  "/two\\nlines.ostrel-loan\": No such file or directory",
+              Open(twoLines));
+    const std::string longName = std::string(200, 'x') + ".ostrel-loan";
+    EXPECT_EQ("Cannot open \"..." + longName.substr(longName.size() - 160) +
+                  "\": No such file or directory",
+              Open(folder.Path() / longName));
+}
+
+// A named pipe would keep a reader that opened it waiting for a writer; a device may never
+// end. Both are refused.
 TEST_F(LoanFileOnDisk, RefusesWhatIsNotARegularFile) {
     ASSERT_EQ(0, mkfifo(path.c_str(), 0600));
     EXPECT_EQ(CannotOpen(path, "it is not a regular file"), Open(path));
+    EXPECT_EQ(CannotOpen("/dev/zero", "it is not a regular file"), Open("/dev/zero"));
+}
+
+// The name turns into a named pipe and back, again and again, while it is read: a reader
+// that looked at the name and then opened it could find the pipe at the open and wait for
+// a writer forever (it did, about once in a few thousand reads). Each of 20,000 reads gives
+// the loan or refuses the pipe, and none waits: a read takes a fraction of a millisecond, so
+// no read ending in 30 seconds is one waiting. (It is then freed by opening the pipe for
+// writing, so that the test ends and fails.)
+TEST_F(LoanFileOnDisk, ANameSwappedToAPipeNeverMakesTheReaderWait) {
+    WriteFile(folder.Path() / "loan", ExampleText());
+    const fs::path pipe = folder.Path() / "pipe";
+    ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+    const fs::path next = folder.Path() / "next";
+    fs::create_symlink("loan", path);
+
+    std::atomic<bool> reading{true};
+    std::thread swapper([&] {
+        for (bool toPipe = true; reading; toPipe = !toPipe) {
+            std::error_code ignored;
+            fs::create_symlink(toPipe ? "pipe" : "loan", next, ignored);
+            fs::rename(next, path, ignored);
+        }
+    });
+    const std::string refused = CannotOpen(path, "it is not a regular file");
+    std::atomic<int> done{0};
+    auto reads = std::async(std::launch::async, [&] {
+        std::vector<std::string> unexpected;
+        for (; done < 20000; ++done) {
+            const LoanFileRead read = ReadLoanFile(path.string());
+            if (!(read.document ? *read.document == ExampleDocument() : read.error == refused)) {
+                unexpected.push_back(read.error);
+            }
+        }
+        return unexpected;
+    });
+    bool waited = false;
+    for (int seen = 0;
+         reads.wait_for(std::chrono::seconds(waited ? 0 : 30)) != std::future_status::ready;
+         seen = done) {
+        waited = waited || done == seen;
+        if (waited) {
+            const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                close(writer);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    reading = false;
+    swapper.join();
+    EXPECT_FALSE(waited) << "a read waited for the pipe's writer";
+    EXPECT_EQ(std::vector<std::string>{}, reads.get());
 }
 
 // The size is checked before a byte is read: a file of 100 MB (sparse, so the test writes

@@ -65,6 +65,7 @@ const std::vector<std::string> Tokens = {
     "\"loan\"",
     "\"plan\"",
     "\"costs\"",
+    "\"otherClosingCosts\"",
     "\"case\"",
     "\"payment\"",
     "\"principal\"",

@@ -116,7 +116,7 @@ LoanDocument LowerPaymentAndRateChanges() {
 LoanDocument AllCosts() {
     LoanDocument document;
     document.costs = {"0.75",  "2,000", "1,500", "375,000", "75,000",
-                      "4,200", "1,350", "120",   "0.5"};
+                      "4,200", "1,350", "120",   "0.5",     "1,850.25"};
     return document;
 }
 
@@ -209,7 +209,7 @@ TEST(LoanFile, TheLargestDocumentFitsTheFileLimit) {
     for (const TypedField& field : ExtraTextFields) {
         document.*field.text = longest;
     }
-    for (const CostField& field : CostTextFields) {
+    for (const CostTextField& field : CostTextFields) {
         document.costs.*field.text = longest;
     }
     ASSERT_EQ("", LoanDocumentProblem(document));
@@ -232,14 +232,15 @@ TEST(LoanFile, TheDocumentedExampleIsWhatTheProgramWrites) {
 }
 
 // The fuzz run's seed files (tests/loanfile/corpus/) are loan files: those of this
-// program's version are written as the program writes them, and the one of a newer minor
-// version holds the example with fields this version does not know.
+// program's version are written as the program writes them, the one of a newer minor
+// version holds the example with fields this version does not know, and the one of minor
+// version 0 is the example as it was before the other closing costs.
 TEST(LoanFile, TheFuzzSeedsAreLoanFiles) {
     std::vector<fs::path> seeds;
     for (const auto& entry : fs::directory_iterator(OSTREL_LOAN_CORPUS)) {
         seeds.push_back(entry.path());
     }
-    ASSERT_GE(seeds.size(), 4u);
+    ASSERT_GE(seeds.size(), 5u);
     for (const fs::path& seed : seeds) {
         SCOPED_TRACE(seed.filename().string());
         EXPECT_EQ(LoanFileExtension, seed.extension().string());
@@ -248,10 +249,34 @@ TEST(LoanFile, TheFuzzSeedsAreLoanFiles) {
         if (seed.filename() == "newer-minor-version.ostrel-loan") {
             EXPECT_TRUE(*read.document == ExampleDocument());
             EXPECT_NE(ReadFile(seed), LoanFileText(*read.document));
+        } else if (seed.filename() == "older-minor-version.ostrel-loan") {
+            EXPECT_NE(std::string::npos, ReadFile(seed).find("\"minorVersion\": 0,"));
         } else {
             EXPECT_EQ(ReadFile(seed), LoanFileText(*read.document));
         }
     }
+}
+
+// A file of minor version 0, which has no other closing costs, opens as it always did with
+// that field empty, and is saved again in this program's minor version, with the field.
+TEST(LoanFile, AFileOfMinorVersionZeroOpensWithNoOtherClosingCosts) {
+    const fs::path older = fs::path(OSTREL_LOAN_CORPUS) / "older-minor-version.ostrel-loan";
+    const std::string text = ReadFile(older);
+    ASSERT_EQ(std::string::npos, text.find("otherClosingCosts"));
+    const LoanFileRead read = ReadLoanFile(older.string());
+    ASSERT_TRUE(read.document) << read.error;
+    LoanDocument expected = ExampleDocument();
+    expected.costs.otherClosingCosts = "";
+    EXPECT_TRUE(*read.document == expected) << LoanFileText(*read.document);
+
+    const std::string saved = LoanFileText(*read.document);
+    EXPECT_NE(std::string::npos, saved.find("\"minorVersion\": 1,"));
+    EXPECT_NE(std::string::npos, saved.find("\"pmiPercentYear\": \"\",\n    "
+                                            "\"otherClosingCosts\": \"\"\n  }"));
+    const LoanFileRead again = ReadLoanFileText(saved);
+    ASSERT_TRUE(again.document) << again.error;
+    EXPECT_TRUE(*again.document == expected);
+    EXPECT_EQ(saved, LoanFileText(*again.document));
 }
 
 // The package installs the MIME type and the extension of the build (CMakeLists.txt); the

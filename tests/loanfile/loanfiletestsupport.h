@@ -55,7 +55,8 @@ inline std::chrono::year_month_day Date(int year, unsigned month, unsigned day) 
 
 // What docs/example.ostrel-loan holds, written out here field by field from the file as the
 // README shows it: a 30-year loan of 250,000 at 6.5 %, 100 extra each month, 5,000 every
-// January 2028 to 2032, 250 every third payment from payment 13, 7.25 % from payment 61.
+// January 2028 to 2032, 250 every third payment from payment 13, 7.25 % from payment 61,
+// 2,400 of other closing costs.
 inline LoanDocument ExampleDocument() {
     LoanDocument document;
     document.loanCase = 0;
@@ -91,6 +92,7 @@ inline LoanDocument ExampleDocument() {
     document.costs.insuranceYear = "1,200";
     document.costs.duesMonth = "";
     document.costs.pmiPercentYear = "";
+    document.costs.otherClosingCosts = "2,400";
     return document;
 }
 

@@ -181,6 +181,26 @@ const PlanCase Plans[] = {
      21,
      51198,
      {}},
+    // At 0 % from payment 1: 1200.10 over 20 months is 60.005 exactly, so 60.01 a month
+    // and 59.91 last, where a double's 60.00499... would give 60.00.
+    {"a rate change to 0 % on a half cent",
+     Plan({120010, 0.05, 6266, 20}, Undated, {}, {{At(1), 0.0}}),
+     20,
+     0,
+     {}},
+    // 2000.00 at 0 % over 21 months pays 95.24; 704.66 more with payment 1 leaves 1200.10
+    // for 20 months: the recast pays 60.01, the exact half cent rounded away from zero.
+    {"a recast at 0 % on a half cent",
+     Plan({200000, 0.0, 9524, 21}, Undated, {Once(70466, At(1))}, {}, Recast),
+     21,
+     0,
+     {}},
+    // An end at the start: made once, at payment 3 (an end is inclusive).
+    {"a monthly extra that ends where it starts",
+     Plan(Year, Undated, {Repeated(50000, At(3), PrepaymentRepeat::EveryMonth, At(3))}),
+     12,
+     30502,
+     {}},
     // 5 cents left over 11 months: 0.0045 a month, so a cent a month, for 5 months.
     {"a recast of a few cents pays a cent a month",
      Plan(Year, Undated, {Once(918929, At(1))}, {}, Recast),
@@ -478,6 +498,17 @@ TEST(BuildPlanSchedule, TakesAnyPlan) {
          ScheduleStatus::Ok, 360},
         {"terms without a schedule", Plan({0, 0.06, 100, 12}, first, {Once(100, At(1))}),
          ScheduleStatus::NoLoan, 0},
+        // A thousand prepayments of a cent, then two of the whole loan beyond the most a plan
+        // takes. reference_schedule.py --plan: 10.00 extra at payment 1 leaves 12 payments;
+        // the whole loan as an extra at payment 1 would end it there, in 1.
+        {"more prepayments than a plan takes",
+         Plan(Year, first,
+              [] {
+                  std::vector<Prepayment> prepayments(MaxPrepayments, Once(1, At(1)));
+                  prepayments.insert(prepayments.end(), 2, Once(Year.principal, At(1)));
+                  return prepayments;
+              }()),
+         ScheduleStatus::Ok, 12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -36,8 +36,9 @@ The plan's rules, worked out here on their own terms:
   n + 1, computed exactly and rounded half away from zero to the cent, at least 1 cent;
 - with "lower", after a month whose extra is above 0 the payment from the next month on
   is the same level payment over MONTHS - month months (at the rate of that next month).
-The program computes the level payment in doubles: a payment within about 10^-10 cents of
-a half cent could round the other way there (no case of the tests comes near).
+The program computes the level payment in doubles at a rate other than 0 (at 0 in whole
+cents): a payment within about 10^-10 cents of a half cent could round the other way there
+(no case of the tests comes near).
 """
 import calendar
 import datetime

@@ -336,6 +336,16 @@ TEST(SolveLoan, SolvesEachCaseIntoBookableTerms) {
          {2000, 100000, -1.2, 0},
          {10000000, -0.012, 199020, 49}},
         {"whole periods at 0 %", LoanCase::Periods, {100, 1000, 0, 0}, {100000, 0.0, 10000, 10}},
+        // By hand: 1200.10 / 20 = 60.005 exactly, which rounds half away from zero to 60.01
+        // (the double quotient is 60.0049999999999954...); 1200.10 / 61 = 19.67: 20 months.
+        {"payment at 0 % on a half cent",
+         LoanCase::Payment,
+         {0, 1200.10, 0, 20},
+         {120010, 0.0, 6001, 20}},
+        {"adjusted payment at 0 % on a half cent",
+         LoanCase::Periods,
+         {61, 1200.10, 0, 0},
+         {120010, 0.0, 6001, 20}},
         // 7.1 / 100 in doubles is not the double nearest 0.071; the terms carry 0.071.
         {"percent as typed", LoanCase::Payment, {0, 1000, 7.1, 12}, {100000, 0.071, 8657, 12}},
     };

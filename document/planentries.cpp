@@ -1,6 +1,6 @@
 #include "planentries.h"
 
-#include "fieldconvert.h"
+#include "typedtext.h"
 
 #include <algorithm>
 #include <cmath>

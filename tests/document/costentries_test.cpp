@@ -1,7 +1,6 @@
 // The costs read from the texts a person typed: the numbers, and a plain sentence for each
 // bad one.
-#include "costinputs.h"
-#include "loandocument.h"
+#include "costentries.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +29,8 @@ bool operator==(const CostInputs& a, const CostInputs& b) {
            a.home.downPayment == b.home.downPayment &&
            a.home.propertyTaxYear == b.home.propertyTaxYear &&
            a.home.insuranceYear == b.home.insuranceYear && a.home.duesMonth == b.home.duesMonth &&
-           a.home.pmiPercentYear == b.home.pmiPercentYear;
+           a.home.pmiPercentYear == b.home.pmiPercentYear &&
+           a.loan.otherClosingCosts == b.loan.otherClosingCosts;
 }
 
 class GoodEntries : public ::testing::TestWithParam<GoodExample> {};
@@ -43,28 +43,31 @@ TEST_P(GoodEntries, ReadAsTheNumbersTyped) {
 }
 
 // Entries in the order of CostEntries: points, fees at closing, fees financed, price, down
-// payment, tax a year, insurance a year, dues a month, mortgage insurance percent.
+// payment, tax a year, insurance a year, dues a month, mortgage insurance percent, other
+// closing costs.
 INSTANTIATE_TEST_SUITE_P(
     Costs, GoodEntries,
     ::testing::Values(
         GoodExample{"empty is none", {}, {}},
-        GoodExample{"blank is none", {" ", "\t", "  ", "", "", " \n", "", "", ""}, {}},
-        GoodExample{"a full purchase with thousands separators",
-                    {"2", "3,000", "995.00", "250,000", "12,500", "3,600", "1,250", "50", "0.55"},
-                    {{2.0, 300000, 99500}, {25000000, 1250000, 360000, 125000, 5000, 0.55}}},
+        GoodExample{"blank is none", {" ", "\t", "  ", "", "", " \n", "", "", "", ""}, {}},
+        GoodExample{
+            "a full purchase with thousands separators",
+            {"2", "3,000", "995.00", "250,000", "12,500", "3,600", "1,250", "50", "0.55",
+             "2,150.50"},
+            {{2.0, 300000, 99500, 215050}, {25000000, 1250000, 360000, 125000, 5000, 0.55}}},
         // The first dropped digit decides, as typed: 0.285 is 29 cents, not the double's
         // 28.499... cents.
         GoodExample{"amounts to the cent, halves up as typed",
-                    {"1.375", "0.285", "0.004", "", "", "1000.02", "", "", ""},
+                    {"1.375", "0.285", "0.004", "", "", "1000.02", "", "", "", ""},
                     {{1.375, 29, 0}, {0, 0, 100002, 0, 0, 0.0}}},
         // The program's rule for every field: the leading number, the rest ignored.
         GoodExample{"trailing words ignored",
-                    {"2 points", "1,850 dollars", "", "", "", "", "", "", ""},
+                    {"2 points", "1,850 dollars", "", "", "", "", "", "", "", ""},
                     {{2.0, 185000, 0}, {}}},
         GoodExample{"a down payment equal to the price",
-                    {"", "", "", "250000", "250000", "", "", "", ""},
+                    {"", "", "", "250000", "250000", "", "", "", "", ""},
                     {{}, {25000000, 25000000, 0, 0, 0, 0.0}}},
-        GoodExample{"zero percent", {"0", "", "", "", "", "", "", "", "-0"}, {}}));
+        GoodExample{"zero percent", {"0", "", "", "", "", "", "", "", "-0", ""}, {}}));
 
 struct BadExample {
     const char* name;
@@ -97,6 +100,8 @@ double FieldValue(const CostInputs& inputs, CostField field) {
         return static_cast<double>(inputs.home.duesMonth);
     case CostField::MortgageInsurance:
         return inputs.home.pmiPercentYear;
+    case CostField::OtherClosingCosts:
+        return static_cast<double>(inputs.loan.otherClosingCosts);
     case CostField::Apr:
         break;
     }
@@ -123,53 +128,60 @@ INSTANTIATE_TEST_SUITE_P(
     Costs, BadEntries,
     ::testing::Values(
         BadExample{"points that are not a number",
-                   {"two", "", "", "", "", "", "", "", ""},
+                   {"two", "", "", "", "", "", "", "", "", ""},
                    {{CostField::Points, "The points are not a number."}}},
         BadExample{"points of 100 %",
-                   {"100", "", "", "", "", "", "", "", ""},
+                   {"100", "", "", "", "", "", "", "", "", ""},
                    {{CostField::Points, "The points must be less than 100 % of the loan."}}},
         BadExample{"negative points",
-                   {"-0.5", "", "", "", "", "", "", "", ""},
+                   {"-0.5", "", "", "", "", "", "", "", "", ""},
                    {{CostField::Points, "The points cannot be below 0."}}},
         BadExample{"negative fees at closing",
-                   {"", "-250", "", "", "", "", "", "", ""},
+                   {"", "-250", "", "", "", "", "", "", "", ""},
                    {{CostField::FeesAtClosing, "The fees paid at closing cannot be below 0."}}},
         BadExample{"financed fees that are not a number",
-                   {"", "", "fees", "", "", "", "", "", ""},
+                   {"", "", "fees", "", "", "", "", "", "", ""},
                    {{CostField::FeesFinanced, "The fees added to the loan are not a number."}}},
         BadExample{"a price beyond the largest amount",
-                   {"", "", "", "1e20", "", "", "", "", ""},
+                   {"", "", "", "1e20", "", "", "", "", "", ""},
                    {{CostField::HomePrice, std::string("The home price is") + TooLarge}}},
         BadExample{"a down payment above the price",
-                   {"", "", "", "250,000", "250,000.01", "", "", "", ""},
+                   {"", "", "", "250,000", "250,000.01", "", "", "", "", ""},
                    {{CostField::DownPayment, "The down payment is more than the home price."}}},
         BadExample{"a down payment without a price",
-                   {"", "", "", "", "10000", "", "", "", ""},
+                   {"", "", "", "", "10000", "", "", "", "", ""},
                    {{CostField::DownPayment, "A down payment needs the home price."}}},
         BadExample{"mortgage insurance without a price",
-                   {"", "", "", "", "", "", "", "", "0.5"},
+                   {"", "", "", "", "", "", "", "", "0.5", ""},
                    {{CostField::MortgageInsurance,
                      "Mortgage insurance needs the home price, which decides when it ends."}}},
         BadExample{"mortgage insurance of 150 % a year",
-                   {"", "", "", "300000", "", "", "", "", "150"},
+                   {"", "", "", "300000", "", "", "", "", "150", ""},
                    {{CostField::MortgageInsurance,
                      "The mortgage insurance rate must be less than 100 % of the loan a year."}}},
         BadExample{"not-a-number typed as such",
-                   {"", "", "", "", "", "", "", "nan", ""},
+                   {"", "", "", "", "", "", "", "nan", "", ""},
                    {{CostField::Dues, "The association dues are not a number."}}},
         BadExample{"an infinite tax",
-                   {"", "", "", "", "", "inf", "", "", ""},
+                   {"", "", "", "", "", "inf", "", "", "", ""},
                    {{CostField::PropertyTax, std::string("The property tax is") + TooLarge}}},
+        BadExample{"other closing costs that are not a number",
+                   {"", "", "", "", "", "", "", "", "", "title and survey"},
+                   {{CostField::OtherClosingCosts, "The other closing costs are not a number."}}},
+        BadExample{"other closing costs beyond the largest amount",
+                   {"", "", "", "", "", "", "", "", "", "1,000,000,000,000.01"},
+                   {{CostField::OtherClosingCosts,
+                     std::string("The other closing costs are") + TooLarge}}},
         BadExample{"an insurance of minus one cent",
-                   {"", "", "", "", "", "", "-0.01", "", ""},
+                   {"", "", "", "", "", "", "-0.01", "", "", ""},
                    {{CostField::Insurance, "The home insurance cannot be below 0."}}},
         // A bad price is unknown: nothing is compared with it.
         BadExample{"a bad price, then a down payment and insurance",
-                   {"", "", "", "a lot", "20000", "", "", "", "0.5"},
+                   {"", "", "", "a lot", "20000", "", "", "", "0.5", ""},
                    {{CostField::HomePrice, "The home price is not a number."}}},
         BadExample{
             "several at once, in the order of the fields",
-            {"120", "-1", "x", "", "", "", "", "-5", "-1"},
+            {"120", "-1", "x", "", "", "", "", "-5", "-1", ""},
             {{CostField::Points, "The points must be less than 100 % of the loan."},
              {CostField::FeesAtClosing, "The fees paid at closing cannot be below 0."},
              {CostField::FeesFinanced, "The fees added to the loan are not a number."},
@@ -178,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadCostEntries, AnUnknownPriceTakesWhatNeedsIt) {
     const CostReading reading =
-        ReadCostEntries({"", "", "", "a lot", "20000", "1200", "", "", "0.5"});
+        ReadCostEntries({"", "", "", "a lot", "20000", "1200", "", "", "0.5", ""});
     EXPECT_EQ(0, reading.inputs.home.downPayment);
     EXPECT_EQ(0.0, reading.inputs.home.pmiPercentYear);
     EXPECT_EQ(120000, reading.inputs.home.propertyTaxYear);
@@ -189,10 +201,12 @@ TEST(CheckCostInputs, AnswersNumbersFromElsewhere) {
     inputs.loan.feesFinanced = -1;
     inputs.loan.pointsPercent = 100.0;
     inputs.home.homePrice = MaxAmountCents + 1;
+    inputs.loan.otherClosingCosts = -1;
     const std::vector<CostProblem> expected = {
         {CostField::Points, "The points must be less than 100 % of the loan."},
         {CostField::FeesFinanced, "The fees added to the loan cannot be below 0."},
-        {CostField::HomePrice, std::string("The home price is") + TooLarge}};
+        {CostField::HomePrice, std::string("The home price is") + TooLarge},
+        {CostField::OtherClosingCosts, "The other closing costs cannot be below 0."}};
     EXPECT_EQ(expected, CheckCostInputs(inputs));
 }
 

@@ -1,8 +1,8 @@
-// The loan plan of the schedule window's fields and lists, read from the texts a person
-// typed (a LoanDocument's schedule part): the quick extras, the prepayments, the rate
-// changes and what a prepayment does.
+// The loan plan of a document, read from the texts a person typed (a LoanDocument's
+// schedule part): the quick extras, the prepayments, the rate changes and what a
+// prepayment does.
 //
-// No window code: the schedule window and the tests read a document through it.
+// No window code: the workup (workup.h) and the tests read a document through it.
 #pragma once
 
 #include "loandocument.h"
