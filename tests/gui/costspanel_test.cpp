@@ -342,11 +342,11 @@ INSTANTIATE_TEST_SUITE_P(
             "10.980 %",
             "10.459 %",
             "0.00",
-            "2229.15",
+            "2,229.15",
             "none",
             "at the midpoint of the amortization period, after payment 180 (15 years "
             "0 months)",
-            "18187.20 (180 payments)"},
+            "18,187.20 (180 payments)"},
         // apr_reference.py loan 30000000 0.065 360 --price 31580000 --pmi 0.55 --other
         // 240000: 78 % after payment 135; the other closing costs stay out of the APR and
         // the EU rate and raise the rate with the plan.
@@ -359,12 +359,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "6.927 %",
                       "7.151 %",
                       "6.984 %",
-                      "2400.00",
-                      "2033.70",
+                      "2,400.00",
+                      "2,033.70",
                       "none",
                       "at 78 % of the original value on the original schedule, after payment "
                       "135 (11 years 3 months)",
-                      "18562.50 (135 payments)"},
+                      "18,562.50 (135 payments)"},
         // apr_reference.py loan 24250000 0.10 360 --price 25000000 --pmi 0.5 --every
         // 200000: 2,000 extra a month repay the loan with payment 82, before either date
         // of the Act; the APRs stay those of the contract.
@@ -377,10 +377,10 @@ INSTANTIATE_TEST_SUITE_P(
             "10.980 %",
             "10.243 %",
             "0.00",
-            "2229.15",
-            "4229.15",
+            "2,229.15",
+            "4,229.15",
             "at the payoff, after payment 82 (6 years 10 months)",
-            "8285.28 (82 payments)"}),
+            "8,285.28 (82 payments)"}),
     [](const testing::TestParamInfo<InsuranceCase>& info) { return std::string(info.param.name); });
 
 struct BadCase {
