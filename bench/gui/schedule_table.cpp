@@ -5,7 +5,7 @@
 //  - rebuilds of the shown table, scrolled to the middle with three rows selected: the same
 //    rows again (what typing a cost does), the rows changed from the middle on (a rate
 //    change), and a schedule 10 rows shorter (an extra payment typed);
-//  - jump to the last row.
+//  - jump from the first row to the last.
 // Each prints the median wall time (much of it GTK waiting for its next frame), the
 // process's CPU time within it and the number of cells the table asked its model for: a
 // virtual table asks for the rows it shows, whatever the length. What remains
@@ -143,7 +143,7 @@ struct Case {
                            {"rebuild, the same rows"},
                            {"rebuild, half changed"},
                            {"rebuild, 10 rows fewer"},
-                           {"jump to the last row"}};
+                           {"jump first to last row"}};
 };
 
 void RunOnce(Case& c, bool keep) {
@@ -178,6 +178,11 @@ void RunOnce(Case& c, bool keep) {
     rebuild(c.measures[2], c.changed);
     rebuild(c.measures[3], c.shorter);
 
+    // From the first row to the last: a page away at 60 rows, a hundred years at 5200.
+    window->Table()->EnsureVisible(
+        static_cast<const wxDataViewVirtualListModel*>(window->Table()->GetModel())->GetItem(0));
+    window->Table()->Refresh();
+    window->UntilPainted();
     c.measures[4].Add(
         [&] {
             window->ScrollTo(static_cast<unsigned>(window->Table()->RowCount() - 1));
