@@ -2,12 +2,16 @@
 // bytes written with snprintf into one buffer allocated once per text. Goal: the CSV writer
 // at most 1.5 times the floor. The schedule of a dated plan (a monthly extra, 10 lump sums,
 // 5 rate changes) next to the plain schedule: the plan is a small part of a window's rebuild.
+// The CSV text of 60 against 5200 rows (100 years of weekly payments, filled by
+// longschedule.h): the writer is linear, so its rows a second stay the same.
 #include "loanplan.h"
+#include "longschedule.h"
 #include "schedulecsv.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -115,6 +119,19 @@ void BM_ScheduleCsv(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+// The CSV of a weekly schedule of range(0) rows; items are rows.
+void BM_WeeklyScheduleCsv(benchmark::State& state) {
+    const std::vector<ScheduleRow> rows = WeeklySchedule(static_cast<int>(state.range(0))).rows;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string csv = ScheduleCsv(rows, false);
+        bytes = csv.size();
+        benchmark::DoNotOptimize(csv.data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * rows.size()));
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 void BM_SnprintfFloor(benchmark::State& state) {
     const std::vector<ScheduleRow> rows = Rows(static_cast<int>(state.range(0)));
     if (SnprintfCsv(rows) != ScheduleCsv(rows, false)) {
@@ -144,6 +161,7 @@ BENCHMARK(BM_BuildPlanSchedule)
     ->Args({MaxListedMonths, 1})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScheduleCsv)->Arg(360)->Arg(MaxListedMonths)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WeeklyScheduleCsv)->Arg(60)->Arg(5200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SnprintfFloor)->Arg(360)->Arg(MaxListedMonths)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildScheduleAndCsv)->Arg(360)->Arg(MaxListedMonths)->Unit(benchmark::kMicrosecond);
 

@@ -52,6 +52,8 @@ struct ScheduleRow {
     // last payment. Undated rows keep the default (not ok()).
     std::chrono::year_month_day date{};
     double annualRate = 0; // the annual rate (fraction) charged in this month
+
+    bool operator==(const ScheduleRow&) const = default;
 };
 
 enum class ScheduleStatus {

@@ -1,11 +1,17 @@
 // Time to draw the schedule chart into an 800 x 400 bitmap, as the chart window paints
 // it (graphics context created, whole chart drawn, context flushed), for schedules of 12,
-// 360 and 1200 months, alone and with extras (the plain schedule beside them). Prints the
-// median of repeated draws. Needs an X display (run under xvfb-run).
+// 360 and 1200 months, alone and with extras (the plain schedule beside them). Then, from a
+// schedule's rows of 60 against 5200 payments (100 years of weekly payments, the longest
+// schedule listed), the chart's data made (ScheduleChartData), its description for screen
+// readers and its draw, without marks and with a lump sum every second payment (a mark
+// each). Prints the median of repeated runs. Needs an X display (run under xvfb-run).
+#include "chartdescription.h"
 #include "schedulechart.h"
+#include "schedulechartdata.h"
 
 #include "benchtiming.h"
 #include "benchtoolkit.h"
+#include "longschedule.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -14,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -63,6 +70,67 @@ double MedianDrawMicros(const ChartData& data, wxBitmap& bitmap, int repetitions
         repetitions);
 }
 
+// The weekly schedule of the payments, and a plan of it: dated, and with lumpSums a lump
+// sum of 100.00 every second payment (paid in the rows, marked on the chart).
+struct PlanCase {
+    Schedule schedule;
+    LoanPlan plan;
+};
+
+PlanCase WeeklyPlan(int payments, bool lumpSums) {
+    using namespace std::chrono;
+    PlanCase c{WeeklySchedule(payments), {}};
+    c.plan.terms = c.schedule.terms;
+    c.plan.firstPayment = 2027y / March / 1d;
+    if (lumpSums) {
+        c.plan.prepayments.push_back(
+            {10000, {2, std::nullopt}, PrepaymentRepeat::EveryNMonths, 2, {}});
+        for (std::size_t row = 1; row < c.schedule.rows.size(); row += 2) {
+            c.schedule.rows[row].extra = 10000;
+        }
+    }
+    return c;
+}
+
+// From the rows: the chart's data, its description and its draw, 60 payments against 5200.
+void FromRows(wxBitmap& bitmap) {
+    std::printf("from a weekly schedule's rows, median of 100 runs:\n");
+    for (const bool lumpSums : {false, true}) {
+        double micros[2][3] = {};
+        std::size_t marks[2] = {};
+        const int payments[2] = {60, 5200};
+        for (int i = 0; i < 2; ++i) {
+            const PlanCase c = WeeklyPlan(payments[i], lumpSums);
+            const ChartData data = ScheduleChartData(c.schedule, c.schedule, c.plan);
+            marks[i] = data.marks.size();
+            micros[i][0] = MedianMicros(
+                [&] {
+                    const ChartData made = ScheduleChartData(c.schedule, c.schedule, c.plan);
+                    if (made.balance.empty()) {
+                        std::abort();
+                    }
+                },
+                100);
+            micros[i][1] = MedianMicros(
+                [&] {
+                    if (ChartDescription(data).empty()) {
+                        std::abort();
+                    }
+                },
+                100);
+            micros[i][2] = MedianDrawMicros(data, bitmap, 100);
+        }
+        const char* const steps[3] = {"data", "description", "draw"};
+        for (int step = 0; step < 3; ++step) {
+            std::printf("  %-11s %-14s %4d payments (%4zu marks): %6.0f us | %4d payments (%4zu "
+                        "marks): %6.0f us | ratio %.2f\n",
+                        steps[step], lumpSums ? "lump sums" : "plain", payments[0], marks[0],
+                        micros[0][step], payments[1], marks[1], micros[1][step],
+                        micros[1][step] / micros[0][step]);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -84,5 +152,6 @@ int main(int argc, char** argv) {
                     c.months, c.extra, data.balance.size(), data.plainBalance.size(),
                     data.yearPrincipal.size(), MedianDrawMicros(data, bitmap, 200));
     }
+    FromRows(bitmap);
     return 0;
 }

@@ -52,12 +52,24 @@ void FillRect(wxGraphicsContext& gc, const wxColour& colour, double x, double y,
 
 void FillTriangle(wxGraphicsContext& gc, const wxColour& colour, double x, double y, double size,
                   bool pointingDown) {
-    const double base = pointingDown ? y - size : y + size;
     wxGraphicsPath path = gc.CreatePath();
+    AddTriangle(path, x, y, size, pointingDown);
+    FillPath(gc, colour, path);
+}
+
+void AddTriangle(wxGraphicsPath& path, double x, double y, double size, bool pointingDown,
+                 double run) {
+    const double base = pointingDown ? y - size : y + size;
     path.MoveToPoint(x, y);
     path.AddLineToPoint(x - size * 0.6, base);
-    path.AddLineToPoint(x + size * 0.6, base);
+    path.AddLineToPoint(x + run + size * 0.6, base);
+    if (run > 0.0) {
+        path.AddLineToPoint(x + run, y);
+    }
     path.CloseSubpath();
+}
+
+void FillPath(wxGraphicsContext& gc, const wxColour& colour, const wxGraphicsPath& path) {
     gc.SetPen(wxNullGraphicsPen);
     gc.SetBrush(gc.CreateBrush(wxBrush(colour)));
     gc.FillPath(path);

@@ -14,6 +14,7 @@
 #include <vector>
 
 class wxGraphicsContext;
+class wxGraphicsPath;
 
 namespace chart {
 
@@ -39,6 +40,13 @@ void FillRect(wxGraphicsContext& gc, const wxColour& colour, double x, double y,
 // A small filled triangle with its tip at (x, y), pointing down or up.
 void FillTriangle(wxGraphicsContext& gc, const wxColour& colour, double x, double y, double size,
                   bool pointingDown);
+// The same triangle added to a path, for many filled at once with FillPath. With a run
+// above 0 its tip is stretched into a flat edge from x to x + run: the outline, within a
+// pixel, of triangles side by side less than a pixel apart.
+void AddTriangle(wxGraphicsPath& path, double x, double y, double size, bool pointingDown,
+                 double run = 0.0);
+// Fills the path in the colour, without an outline.
+void FillPath(wxGraphicsContext& gc, const wxColour& colour, const wxGraphicsPath& path);
 // The background over the whole size and, centred, a note such as "No schedule".
 void DrawEmptyChart(wxGraphicsContext& gc, wxSize size, const ChartColours& colours,
                     const wxString& note);

@@ -129,6 +129,39 @@ void StrokeBalance(wxGraphicsContext& gc, const ScheduleChartLayout& layout,
     gc.StrokePath(path);
 }
 
+// The marks of one kind shown on the time axis, each a triangle of the given size at its
+// payment: hanging into the balance plot from its top edge (rate changes) or standing up
+// from its bottom edge (lump sums), all filled as one path. Marks less than a pixel apart
+// make one shape, their outline: a lump sum every second payment of a long weekly loan is
+// thousands of marks over a few hundred pixels, and drawing each took most of the
+// chart's time.
+void FillMarks(wxGraphicsContext& gc, const ScheduleChartLayout& layout,
+               const std::vector<ChartMark>& marks, ChartMarkKind kind, const wxColour& colour,
+               double size) {
+    std::vector<double> xs;
+    for (const ChartMark& mark : marks) {
+        if (mark.kind == kind && layout.ShowsMark(mark)) {
+            xs.push_back(layout.MarkBase(mark).m_x);
+        }
+    }
+    if (xs.empty()) {
+        return;
+    }
+    std::sort(xs.begin(), xs.end());
+    const bool rate = kind == ChartMarkKind::RateChange;
+    const wxPoint2DDouble base = layout.MarkBase({1, kind});
+    const double tipY = rate ? base.m_y + size : base.m_y - size;
+    wxGraphicsPath path = gc.CreatePath();
+    size_t first = 0;
+    for (size_t i = 1; i <= xs.size(); ++i) {
+        if (i == xs.size() || xs[i] - xs[i - 1] >= 1.0) {
+            AddTriangle(path, xs[first], tipY, size, rate, xs[i - 1] - xs[first]);
+            first = i;
+        }
+    }
+    FillPath(gc, colour, path);
+}
+
 } // namespace
 
 // ---- Layout --------------------------------------------------------------------------
@@ -147,6 +180,10 @@ double ScheduleChartLayout::XOfTick(double tick) const {
 
 double ScheduleChartLayout::YearStartMonth(size_t year) const {
     return std::max(0.0, 12.0 * static_cast<double>(year) - monthsBefore);
+}
+
+bool ScheduleChartLayout::ShowsMark(const ChartMark& mark) const {
+    return mark.month >= 1 && mark.month <= monthsShown;
 }
 
 wxPoint2DDouble ScheduleChartLayout::MarkBase(const ChartMark& mark) const {
@@ -258,12 +295,9 @@ void DrawScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size
             legend.push_back({"Balance without extras", colours.plainBalance, Sample::Line,
                               wxPENSTYLE_SHORT_DASH});
         }
-        const auto shown = [&layout](const ChartMark& mark) {
-            return mark.month >= 1 && mark.month <= layout.monthsShown;
-        };
         const auto anyShown = [&](ChartMarkKind kind) {
             return std::any_of(data.marks.begin(), data.marks.end(), [&](const ChartMark& mark) {
-                return mark.kind == kind && shown(mark);
+                return mark.kind == kind && layout.ShowsMark(mark);
             });
         };
         if (anyShown(ChartMarkKind::RateChange)) {
@@ -286,16 +320,8 @@ void DrawScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size
 
         // The plan's events: a triangle on the plot's edge at the event's payment.
         const double markSize = MarkSize(lineHeight);
-        for (const ChartMark& mark : data.marks) {
-            if (!shown(mark)) {
-                continue;
-            }
-            const wxPoint2DDouble base = layout.MarkBase(mark);
-            const bool rate = mark.kind == ChartMarkKind::RateChange;
-            // Hanging into the plot from its top edge, or standing up from its bottom edge.
-            FillTriangle(gc, rate ? colours.rateChange : colours.lumpSum, base.m_x,
-                         rate ? base.m_y + markSize : base.m_y - markSize, markSize, rate);
-        }
+        FillMarks(gc, layout, data.marks, ChartMarkKind::RateChange, colours.rateChange, markSize);
+        FillMarks(gc, layout, data.marks, ChartMarkKind::LumpSum, colours.lumpSum, markSize);
     }
 
     // Yearly payments panel: a bar per year under that year's stretch of the time axis.

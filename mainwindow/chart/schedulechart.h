@@ -61,6 +61,8 @@ struct ScheduleChartLayout {
     // The month at which year `year` (from 0) of the bars begins: 12 * year for years of the
     // loan, the month before the year's first payment for calendar years (0 for the first).
     double YearStartMonth(size_t year) const;
+    // Whether a mark of the plan falls on the time axis (payment 1 to the last shown).
+    bool ShowsMark(const ChartMark& mark) const;
     // Where a mark of the plan is drawn: the middle of its triangle's base, on the balance
     // plot's top edge (rate changes, pointing down) or bottom edge (lump sums, pointing up).
     wxPoint2DDouble MarkBase(const ChartMark& mark) const;

@@ -25,8 +25,24 @@ ScheduleTableModel::ScheduleTableModel(std::vector<ScheduleTableColumn> columns)
     : columns_(std::move(columns)) {}
 
 void ScheduleTableModel::SetRows(std::vector<ScheduleRow> rows) {
+    if (rows.size() != rows_.size()) {
+        rows_ = std::move(rows);
+        Reset(static_cast<unsigned>(rows_.size()));
+        return;
+    }
+    // As many rows as before: only those that differ are told of, so a recalculation that
+    // leaves the rows as they were (a cost typed) costs the toolkit nothing, and the
+    // selection and the page in view stay as the toolkit keeps them.
+    std::vector<unsigned> changed;
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (!(rows[row] == rows_[row])) {
+            changed.push_back(static_cast<unsigned>(row));
+        }
+    }
     rows_ = std::move(rows);
-    Reset(static_cast<unsigned>(rows_.size()));
+    for (const unsigned row : changed) {
+        RowChanged(row);
+    }
 }
 
 wxString ScheduleTableModel::CellText(unsigned row, unsigned column) const {

@@ -1,6 +1,6 @@
 // The schedule table's data for a wxDataViewCtrl: a virtual list that keeps the rows and
 // makes each cell's text when the control asks for it (only for the rows it shows), so
-// that 1200 rows cost what 12 cost. Its columns come from a list, one entry per column.
+// that 5200 rows cost what 60 cost. Its columns come from a list, one entry per column.
 #pragma once
 
 #include "schedule.h"
@@ -31,7 +31,10 @@ public:
 
     const std::vector<ScheduleTableColumn>& Columns() const { return columns_; }
 
-    // Shows these rows in place of the ones before (the control reads them again).
+    // Shows these rows in place of the ones before. A new number of rows resets the model
+    // (the control forgets its selection and reads every row again); the same number tells
+    // the control of each row that differs, and of no other. GTK's tree view does some work
+    // for every row it is told of (a few microseconds each, with its accessible's signals).
     void SetRows(std::vector<ScheduleRow> rows);
     const std::vector<ScheduleRow>& Rows() const { return rows_; }
 

@@ -398,6 +398,49 @@ INSTANTIATE_TEST_SUITE_P(Themes, PlanMarksTest,
                              return std::string(info.param.name);
                          });
 
+TEST(DenseMarksTest, MarksLessThanAPixelApartMakeOneShapeAndALoneMarkStaysATriangle) {
+    // 5200 payments (100 years of weekly payments) on a plot of about 700 pixels: lump sums
+    // at every second payment from 1000 to 3000 lie about a quarter pixel apart and must
+    // cover the bottom edge all the way between the first and the last; the one at 4500 is
+    // a triangle, narrower at its tip than at its base.
+    ChartData data;
+    for (int payment = 0; payment <= 5200; ++payment) {
+        data.balance.push_back(520000.0 - 100.0 * payment);
+    }
+    for (int payment = 1000; payment <= 3000; payment += 2) {
+        data.marks.push_back({payment, ChartMarkKind::LumpSum});
+    }
+    data.marks.push_back({4500, ChartMarkKind::LumpSum});
+    const Drawing d = Draw(data, wxSize(800, 400), White, Black);
+    const ScheduleChartLayout& layout = d.layout;
+    const double edge = layout.balancePlot.GetBottom();
+    ASSERT_LT(layout.XOfMonth(1002) - layout.XOfMonth(1000), 1.0);
+    for (double x = std::ceil(layout.XOfMonth(1000)); x <= layout.XOfMonth(3000); x += 1.0) {
+        EXPECT_TRUE(
+            SameColour(d.image, static_cast<int>(x), static_cast<int>(edge) - 2, d.colours.lumpSum))
+            << "x " << x;
+    }
+    // Beyond the run's last triangle, before the lone one: the background.
+    const double between = (layout.XOfMonth(3000) + layout.XOfMonth(4500)) / 2;
+    EXPECT_FALSE(ColourNear(d.image, between, edge - 2, 2, d.colours.lumpSum));
+    // The lone triangle: at its tip only its middle, at its base also beside the middle.
+    const double lone = layout.XOfMonth(4500);
+    EXPECT_TRUE(ColourNear(d.image, lone, edge - 2, 0, d.colours.lumpSum));
+    EXPECT_TRUE(ColourNear(d.image, lone + 3, edge - 2, 0, d.colours.lumpSum));
+    int tipRow = static_cast<int>(edge) - 2;
+    while (tipRow > 0 &&
+           SameColour(d.image, static_cast<int>(lone), tipRow - 1, d.colours.lumpSum)) {
+        --tipRow;
+    }
+    EXPECT_FALSE(SameColour(d.image, static_cast<int>(lone) + 3, tipRow, d.colours.lumpSum));
+    // The run's top is as high as the lone triangle's tip all along it (flat, not a row of
+    // separate tips).
+    for (const int payment : {1200, 2000, 2800}) {
+        EXPECT_TRUE(ColourNear(d.image, layout.XOfMonth(payment), tipRow + 1, 0, d.colours.lumpSum))
+            << "payment " << payment;
+    }
+}
+
 // ---- Colours -------------------------------------------------------------------------
 
 TEST(ChartColoursTest, ContrastRatioOfKnownPairs) {
