@@ -128,7 +128,8 @@ bool LaunchBrowser(const wxString& address) {
 
 FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     : launchBrowser_(LaunchBrowser),
-      showAboutBox_([](const wxAboutDialogInfo& info) { wxAboutBox(info); }) {
+      showAboutBox_([](const wxAboutDialogInfo& info) { wxAboutBox(info); }),
+      loan_(std::make_shared<OpenLoan>()) {
     Create(parent, id, AppName, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "id");
     SetClientSize(490, 500);
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
@@ -232,9 +233,13 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
 
     SetSizer(mainSizer);
     NameControls();
-    files_ = std::make_unique<LoanFileCommands>(
-        *this, *recentItem, [this] { return GetDocument(); },
-        [this](const LoanDocument& document) { SetDocument(document); });
+    // A document opened into the loan shows here; the file commands give the title.
+    shownHere_ = loan_->Subscribe([this](OpenLoan::Change change) {
+        if (change == OpenLoan::Change::Opened) {
+            ShowLoan();
+        }
+    });
+    files_ = std::make_unique<LoanFileCommands>(*this, *recentItem, *loan_);
 
     // Bound only now that every control holds its first text, so no handler runs during
     // construction.
@@ -337,7 +342,8 @@ void FrmMain::UpdateCaseFields() {
 // Reads the fields that the selected case needs, as numbers (the document's reading), and
 // writes that case's report into ReportHtml. The case and what was read serve the schedule.
 LoanCase FrmMain::WriteSelectedReport(LoanInputs& inputs) {
-    const CaseReading reading = ReadCase(GetDocument());
+    TakeFields();
+    const CaseReading reading = ReadCase(loan_->Document());
     inputs = reading.inputs;
     switch (reading.loanCase) {
     case LoanCase::Payment:
@@ -396,7 +402,7 @@ void FrmMain::ShowReportAndSchedule(bool openSchedule) {
         }
     } else if (openSchedule) {
         ScheduleWindow = new ScheduleFrame(this, solved.terms); // owned by this frame
-        ConnectScheduleWindow();
+        ScheduleWindow->Follow(loan_);
         ScheduleWindow->SetOnPin([this] { ShowComparison(true); });
         ScheduleWindow->Show();
     }
@@ -435,18 +441,18 @@ void FrmMain::OnCompare(wxCommandEvent&) {
 // field never runs the other field's handler.
 void FrmMain::OnMonthsChanged(wxCommandEvent&) {
     TxtYears->ChangeValue(wxString::FromUTF8(YearsText(MonthsFromText(TxtMonths->GetValue()))));
-    files_->MarkChanged();
+    TakeFields();
 }
 
 void FrmMain::OnYearsChanged(wxCommandEvent&) {
     const int months = MonthsFromYears(NumberFromText(TxtYears->GetValue()));
     TxtMonths->ChangeValue(wxString::Format("%d", months));
-    files_->MarkChanged();
+    TakeFields();
 }
 
 void FrmMain::OnCaseChanged(wxCommandEvent&) {
     UpdateCaseFields();
-    files_->MarkChanged();
+    TakeFields();
 }
 
 void FrmMain::OnHelpContents(wxCommandEvent&) {

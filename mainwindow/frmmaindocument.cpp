@@ -1,9 +1,8 @@
-// The main window's document: what a loan file keeps of the window, read from its fields and
-// the schedule window and shown again, and the window's file commands.
+// The main window's part of the open loan: the case and the five fields go into it as they
+// are typed, and a document opened into it is shown; and the window's file commands.
 #include "frmmain.h"
 
 #include "loanfilecommands.h"
-#include "scheduleframe.h"
 
 #include <wx/choice.h>
 #include <wx/event.h>
@@ -16,6 +15,11 @@ namespace {
 constexpr int CaseCount = 4;
 constexpr int CasePeriods = 2;
 
+// The choice's item of a document's case (or of a selection): the case itself, or Periods.
+int CaseItem(int loanCase) {
+    return loanCase >= 0 && loanCase < CaseCount ? loanCase : CasePeriods;
+}
+
 wxString Text(const std::string& utf8) {
     return wxString::FromUTF8(utf8);
 }
@@ -24,39 +28,27 @@ std::string Utf8(const wxTextCtrl& field) {
     return field.GetValue().utf8_string();
 }
 
-// The schedule window's part of a document: the extras, the first payment, the plan and the
-// costs typed there.
-void TakeScheduleEntries(const ScheduleFrame& schedule, LoanDocument& document) {
-    schedule.GetPlanEntries(document);
-    document.costs = schedule.GetCostEntries();
-}
-
-// Writes the part into the window without counting it as typed; the window recalculates.
-void PutScheduleEntries(ScheduleFrame& schedule, const LoanDocument& document) {
-    schedule.SetPlanEntries(document);
-    schedule.SetCostEntries(document.costs);
-}
-
 } // namespace
 
-LoanDocument FrmMain::GetDocument() const {
-    LoanDocument document = scheduleEntries_;
-    if (const ScheduleFrame* schedule = OpenScheduleWindow()) {
-        TakeScheduleEntries(*schedule, document);
-    }
-    const int selection = ChoiceCase->GetSelection();
-    document.loanCase = selection >= 0 && selection < CaseCount ? selection : CasePeriods;
-    document.payment = Utf8(*TxtPayment);
-    document.loanAmount = Utf8(*TxtLoanAmount);
-    document.ratePercent = Utf8(*TxtRate);
-    document.months = Utf8(*TxtMonths);
-    document.years = Utf8(*TxtYears);
-    return document;
+void FrmMain::TakeFields() {
+    loan_->Edit([this](LoanDocument& document) {
+        // A case the choice shows as another (none of its items) stays the document's until
+        // another item is chosen.
+        const int item = CaseItem(ChoiceCase->GetSelection());
+        if (item != CaseItem(document.loanCase)) {
+            document.loanCase = item;
+        }
+        document.payment = Utf8(*TxtPayment);
+        document.loanAmount = Utf8(*TxtLoanAmount);
+        document.ratePercent = Utf8(*TxtRate);
+        document.months = Utf8(*TxtMonths);
+        document.years = Utf8(*TxtYears);
+    });
 }
 
-void FrmMain::SetDocument(const LoanDocument& document) {
-    ChoiceCase->SetSelection(
-        document.loanCase >= 0 && document.loanCase < CaseCount ? document.loanCase : CasePeriods);
+void FrmMain::ShowLoan() {
+    const LoanDocument& document = loan_->Document();
+    ChoiceCase->SetSelection(CaseItem(document.loanCase));
     // ChangeValue sends no text event: the term fields keep both texts as the file has them.
     TxtPayment->ChangeValue(Text(document.payment));
     TxtLoanAmount->ChangeValue(Text(document.loanAmount));
@@ -64,28 +56,11 @@ void FrmMain::SetDocument(const LoanDocument& document) {
     TxtMonths->ChangeValue(Text(document.months));
     TxtYears->ChangeValue(Text(document.years));
     UpdateCaseFields();
-    scheduleEntries_ = document;
-    if (ScheduleFrame* schedule = OpenScheduleWindow()) {
-        PutScheduleEntries(*schedule, scheduleEntries_);
-    }
     ShowReportAndSchedule(false);
 }
 
-void FrmMain::ConnectScheduleWindow() {
-    PutScheduleEntries(*ScheduleWindow, scheduleEntries_);
-    ScheduleWindow->SetOnChanged([this] { OnScheduleEdited(); });
-}
-
-// The schedule window's fields were edited: keep them, for when it is closed.
-void FrmMain::OnScheduleEdited() {
-    if (ScheduleWindow) {
-        TakeScheduleEntries(*ScheduleWindow, scheduleEntries_);
-    }
-    files_->MarkChanged();
-}
-
 void FrmMain::OnFieldEdited(wxCommandEvent&) {
-    files_->MarkChanged();
+    TakeFields();
 }
 
 void FrmMain::OnOpen(wxCommandEvent&) {
