@@ -2,16 +2,12 @@
 
 #include "accessible.h"
 #include "compareframe.h"
-#include "fieldconvert.h"
 #include "loanfilecommands.h"
 #include "mainicon.h"
-#include "report.h"
 #include "resultspane.h"
 #include "scheduleframe.h"
-#include "workup.h"
 
 #include <wx/aboutdlg.h>
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/font.h>
@@ -92,26 +88,6 @@ constexpr int CasePayment = 0;
 constexpr int CasePrincipal = 1;
 constexpr int CaseRate = 3;
 
-// Whether the report of a case already says in words why the loan has no schedule: the
-// Periods report for a rate of -1200 % or less, a loan or a payment of 0 or less and a
-// payment that never repays; the Rate report for a loan or a payment of 0 or less, no
-// months and values that are not finite. (An amount below half a cent is no amount to the
-// schedule, but the reports still compute with it.)
-bool ReportExplains(LoanCase loanCase, ScheduleStatus status, const LoanInputs& inputs) {
-    switch (loanCase) {
-    case LoanCase::Periods:
-        return status == ScheduleStatus::NeverRepaid || status == ScheduleStatus::RateTooLow ||
-               (status == ScheduleStatus::NoLoan && inputs.loanAmount <= 0.0) ||
-               (status == ScheduleStatus::NoPayment && inputs.payment <= 0.0);
-    case LoanCase::Rate:
-        return (status == ScheduleStatus::NoLoan && inputs.loanAmount <= 0.0) ||
-               (status == ScheduleStatus::NoPayment && inputs.payment <= 0.0) ||
-               status == ScheduleStatus::NoMonths || status == ScheduleStatus::NotFinite;
-    default:
-        return false;
-    }
-}
-
 // Hands an address to the user's browser without waiting for it. The toolkit reports a
 // failure through its log, which a GUI program shows as a modal box of the toolkit's own (at
 // closing, one that keeps the program running until it is answered): its words go to
@@ -128,7 +104,8 @@ bool LaunchBrowser(const wxString& address) {
 
 FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     : launchBrowser_(LaunchBrowser),
-      showAboutBox_([](const wxAboutDialogInfo& info) { wxAboutBox(info); }) {
+      showAboutBox_([](const wxAboutDialogInfo& info) { wxAboutBox(info); }),
+      loan_(std::make_shared<OpenLoan>()) {
     Create(parent, id, AppName, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "id");
     SetClientSize(490, 500);
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
@@ -232,9 +209,13 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
 
     SetSizer(mainSizer);
     NameControls();
-    files_ = std::make_unique<LoanFileCommands>(
-        *this, *recentItem, [this] { return GetDocument(); },
-        [this](const LoanDocument& document) { SetDocument(document); });
+    // A document opened into the loan shows here; the file commands give the title.
+    shownHere_ = loan_->Subscribe([this](OpenLoan::Change change) {
+        if (change == OpenLoan::Change::Opened) {
+            ShowLoan();
+        }
+    });
+    files_ = std::make_unique<LoanFileCommands>(*this, *recentItem, *loan_);
 
     // Bound only now that every control holds its first text, so no handler runs during
     // construction.
@@ -332,121 +313,6 @@ void FrmMain::UpdateCaseFields() {
     InputSizer->Show(TermGrid, !periods, periods);
     // Rearrange within the current size: the room of hidden rows goes to the results.
     Layout();
-}
-
-// Reads the fields that the selected case needs, as numbers (the document's reading), and
-// writes that case's report into ReportHtml. The case and what was read serve the schedule.
-LoanCase FrmMain::WriteSelectedReport(LoanInputs& inputs) {
-    const CaseReading reading = ReadCase(GetDocument());
-    inputs = reading.inputs;
-    switch (reading.loanCase) {
-    case LoanCase::Payment:
-        ReportPayment(inputs.loanAmount, inputs.annualRatePercent, inputs.months);
-        break;
-    case LoanCase::Principal:
-        ReportPrincipal(inputs.payment, inputs.annualRatePercent, inputs.months);
-        break;
-    case LoanCase::Rate:
-        ReportRate(inputs.payment, inputs.loanAmount, inputs.months);
-        break;
-    case LoanCase::Periods:
-        ReportPeriods(inputs.payment, inputs.loanAmount, inputs.annualRatePercent);
-        break;
-    }
-    return reading.loanCase;
-}
-
-void FrmMain::OnCalculate(wxCommandEvent&) {
-    LoanInputs inputs;
-    WriteSelectedReport(inputs);
-    HtmlWindow1->SetPage(ReportHtml);
-}
-
-void FrmMain::OnSchedule(wxCommandEvent&) {
-    ShowReportAndSchedule(true);
-}
-
-// Reads the fields as Calculate does and shows the same report, then the schedule of the
-// solved loan. A loan without a schedule opens nothing: the report explains it, and where
-// the schedule's reason is one the report does not give (a term too long to list, amounts
-// too large, a computed payment or loan amount that rounds to 0.00), a sentence after it
-// does.
-void FrmMain::ShowReportAndSchedule(bool openSchedule) {
-    LoanInputs inputs;
-    const LoanCase loanCase = WriteSelectedReport(inputs);
-    const SolvedLoan solved = SolveLoan(loanCase, inputs);
-    wxString page = ReportHtml;
-    if (solved.status != ScheduleStatus::Ok && !ReportExplains(loanCase, solved.status, inputs)) {
-        page += "<p>" + wxString::FromUTF8(ScheduleStatusText(solved.status)) + "</p>\n";
-    }
-    HtmlWindow1->SetPage(page);
-    ScheduleFrame* const schedule = OpenScheduleWindow();
-    if (solved.status != ScheduleStatus::Ok) {
-        // An open window would show another loan than the fields.
-        if (schedule != nullptr && !openSchedule) {
-            schedule->Close();
-        }
-        return;
-    }
-    if (schedule != nullptr) {
-        schedule->SetTerms(solved.terms);
-        if (openSchedule) {
-            schedule->Iconize(false);
-            schedule->Raise();
-        }
-    } else if (openSchedule) {
-        ScheduleWindow = new ScheduleFrame(this, solved.terms); // owned by this frame
-        ConnectScheduleWindow();
-        ScheduleWindow->SetOnPin([this] { ShowComparison(true); });
-        ScheduleWindow->Show();
-    }
-}
-
-// A window closed a moment ago is gone at the next idle time: it counts as closed.
-ScheduleFrame* FrmMain::OpenScheduleWindow() const {
-    if (ScheduleWindow && !wxTheApp->IsScheduledForDestruction(ScheduleWindow)) {
-        return ScheduleWindow.get();
-    }
-    return nullptr;
-}
-
-// Opens the comparison with the current loan as its first column, or raises the one open
-// (adding the current loan to it when pinned from the schedule window).
-void FrmMain::ShowComparison(bool addCurrent) {
-    if (CompareWindow && !wxTheApp->IsScheduledForDestruction(CompareWindow)) {
-        CompareWindow->Iconize(false);
-        CompareWindow->Raise();
-        if (addCurrent) {
-            CompareWindow->AddCurrentLoan();
-        }
-        return;
-    }
-    // Owned by this frame.
-    CompareWindow = new CompareFrame(this, [this] { return GetDocument(); });
-    CompareWindow->Show();
-    CompareWindow->AddCurrentLoan();
-}
-
-void FrmMain::OnCompare(wxCommandEvent&) {
-    ShowComparison(false);
-}
-
-// The term fields follow each other. ChangeValue sends no text event, so writing one
-// field never runs the other field's handler.
-void FrmMain::OnMonthsChanged(wxCommandEvent&) {
-    TxtYears->ChangeValue(wxString::FromUTF8(YearsText(MonthsFromText(TxtMonths->GetValue()))));
-    files_->MarkChanged();
-}
-
-void FrmMain::OnYearsChanged(wxCommandEvent&) {
-    const int months = MonthsFromYears(NumberFromText(TxtYears->GetValue()));
-    TxtMonths->ChangeValue(wxString::Format("%d", months));
-    files_->MarkChanged();
-}
-
-void FrmMain::OnCaseChanged(wxCommandEvent&) {
-    UpdateCaseFields();
-    files_->MarkChanged();
 }
 
 void FrmMain::OnHelpContents(wxCommandEvent&) {

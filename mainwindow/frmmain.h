@@ -4,6 +4,7 @@
 
 #include "appname.h"
 #include "loandocument.h"
+#include "openloan.h"
 
 #include <wx/frame.h>
 #include <wx/string.h>
@@ -29,7 +30,6 @@ class wxShowEvent;
 class wxStaticText;
 class wxTextCtrl;
 
-
 class FrmMain : public wxFrame {
 public:
     // Hands an address to the user's web browser; false when no browser could be started.
@@ -52,15 +52,14 @@ public:
     // and lays the window out again at its current size.
     void UpdateCaseFields();
 
-    // What a loan file keeps of the window: the case, the five fields as typed, and the
-    // schedule window's plan and costs (read from it while it is open; else as it had them
-    // when it closed, or as the document last shown had them).
-    LoanDocument GetDocument() const;
-    // Shows a document: the case and the fields (with no change counted), the plan and the
-    // costs (given to the schedule window now if it is open, else when it opens), and the
-    // loan's report, as Calculate shows it. An open schedule window shows the new loan, or
-    // closes when the loan has no schedule.
-    void SetDocument(const LoanDocument& document);
+    // The loan the window has open: the case and the five fields as typed here, the
+    // schedule window's plan and costs as typed there, its file and whether it was changed.
+    // A document opened into it shows here (the case, the fields and the loan's report, as
+    // Calculate shows it) and in an open schedule window, which closes when the loan has no
+    // schedule.
+    OpenLoan& Loan() { return *loan_; }
+    // The open loan's document.
+    const LoanDocument& GetDocument() const { return loan_->Document(); }
 
     // The loan file shown, the recent files and the file commands.
     LoanFileCommands& LoanFile() { return *files_; }
@@ -99,16 +98,18 @@ private:
     // minimum), then shows the rows of the selected case and centres the frame.
     void FitFirstState();
     void OnFirstShow(wxShowEvent& event);
-    // Reads the selected case's fields and writes its report; returns the case.
+    // The case and the fields as typed go into the open loan.
+    void TakeFields();
+    // Shows the open loan's case and fields, with no change counted, and its report.
+    void ShowLoan();
+    // Takes the fields, then reads the selected case's fields and writes its report; returns
+    // the case.
     LoanCase WriteSelectedReport(LoanInputs& inputs);
     // Shows the report of the selected case. With `openSchedule`, opens the schedule window
     // (or raises it); else only updates one that is open, closing it when the loan has none.
     void ShowReportAndSchedule(bool openSchedule);
     // The schedule window while it is open and not about to go; null otherwise.
     ScheduleFrame* OpenScheduleWindow() const;
-    // Gives the new schedule window the plan and costs kept, and keeps what is typed there.
-    void ConnectScheduleWindow();
-    void OnScheduleEdited();
     void OnFieldEdited(wxCommandEvent& event);
     void OnCalculate(wxCommandEvent& event);
     void OnSchedule(wxCommandEvent& event);
@@ -128,8 +129,9 @@ private:
 
     BrowserLauncher launchBrowser_;
     AboutBoxShower showAboutBox_;
-    // The schedule window's part of the document (plan and costs) while it is closed.
-    LoanDocument scheduleEntries_;
+    // Shared with the schedule window, which may outlive this frame's members by a moment.
+    std::shared_ptr<OpenLoan> loan_;
+    OpenLoan::Subscription shownHere_;
     std::unique_ptr<LoanFileCommands> files_;
 
     wxDECLARE_EVENT_TABLE();

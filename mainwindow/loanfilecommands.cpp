@@ -76,11 +76,10 @@ wxString Quoted(const wxString& name) {
 
 } // namespace
 
-LoanFileCommands::LoanFileCommands(wxTopLevelWindow& window, wxMenuItem& recentItem,
-                                   DocumentSource document, DocumentShower show)
-    : window_(window), document_(std::move(document)), show_(std::move(show)),
-      recentItem_(recentItem), chooseOpenPath_(OpenWithFileDialog),
-      chooseSavePath_(SaveWithFileDialog) {
+LoanFileCommands::LoanFileCommands(wxTopLevelWindow& window, wxMenuItem& recentItem, OpenLoan& loan)
+    : window_(window), loan_(loan), recentItem_(recentItem), chooseOpenPath_(OpenWithFileDialog),
+      chooseSavePath_(SaveWithFileDialog),
+      titleFollowsLoan_(loan_.Subscribe([this](OpenLoan::Change) { UpdateTitle(); })) {
     history_.UseMenu(recentItem_.GetSubMenu());
     if (wxConfigBase* config = wxConfigBase::Get(false)) {
         wxLogNull quiet;
@@ -100,12 +99,8 @@ void LoanFileCommands::SetSavePathChooser(SavePathChooser chooser) {
     chooseSavePath_ = std::move(chooser);
 }
 
-void LoanFileCommands::MarkChanged() {
-    if (path_.empty() || changed_) {
-        return;
-    }
-    changed_ = true;
-    UpdateTitle();
+wxString LoanFileCommands::GetPath() const {
+    return TextOfBytes(loan_.File());
 }
 
 wxString LoanFileCommands::Title(const wxString& path, bool changed) {
@@ -129,15 +124,15 @@ bool LoanFileCommands::OpenFile(const wxString& path) {
         return false;
     }
     // The file shown, opened again: Save writes the changes into it first, so read it again.
-    const bool reopening = absolute == path_ && changed_;
+    const bool reopening = FileBytes(absolute) == loan_.File() && loan_.IsChanged();
     if (!MayReplace(Replacement::OpeningFile, absolute)) {
         return false;
     }
     if (reopening && !(document = Read(absolute))) {
         return false;
     }
-    show_(*document);
-    ShowFile(absolute);
+    loan_.Open(std::move(*document), FileBytes(absolute));
+    Remember(absolute);
     return true;
 }
 
@@ -160,19 +155,14 @@ void LoanFileCommands::OpenRecent(size_t index) {
 }
 
 bool LoanFileCommands::Save() {
-    if (path_.empty()) {
-        return SaveAs();
-    }
-    if (!SaveTo(path_)) {
-        return false;
-    }
-    ShowFile(path_);
-    return true;
+    const wxString path = GetPath();
+    return path.empty() ? SaveAs() : SaveTo(path);
 }
 
 bool LoanFileCommands::SaveAs() {
+    const wxString shown = GetPath();
     const wxString chosen =
-        chooseSavePath_(&window_, path_.empty() ? wxString(ProposedFileName) : path_);
+        chooseSavePath_(&window_, shown.empty() ? wxString(ProposedFileName) : shown);
     if (chosen.empty()) {
         return false;
     }
@@ -191,21 +181,16 @@ bool LoanFileCommands::SaveAs() {
             }
         }
     }
-    const wxString path = Absolute(file.GetFullPath());
-    if (!SaveTo(path)) {
-        return false;
-    }
-    ShowFile(path);
-    return true;
+    return SaveTo(Absolute(file.GetFullPath()));
 }
 
 bool LoanFileCommands::MayReplace(Replacement replacement, const wxString& nextPath) {
-    if (path_.empty() || !changed_) {
+    if (!loan_.IsChanged()) {
         return true;
     }
     const bool canCancel = replacement != Replacement::ClosingForced;
     const wxString question =
-        "Save the changes to " + Quoted(FileName(path_)) +
+        "Save the changes to " + Quoted(FileName(GetPath())) +
         (replacement == Replacement::OpeningFile ? " before opening " + Quoted(FileName(nextPath))
                                                  : wxString(" before closing")) +
         "?";
@@ -228,9 +213,11 @@ std::optional<LoanDocument> LoanFileCommands::Read(const wxString& path) {
     return std::move(read.document);
 }
 
+// The loan is the file's once written, and the file goes first in the recent files.
 bool LoanFileCommands::SaveTo(const wxString& path) {
-    const WriteResult result = WriteLoanFile(FileBytes(path), document_());
+    const WriteResult result = loan_.SaveTo(FileBytes(path));
     if (result.ok) {
+        Remember(path);
         return true;
     }
     wxString reason = TextOfBytes(result.reason);
@@ -240,14 +227,6 @@ bool LoanFileCommands::SaveTo(const wxString& path) {
     wxMessageBox(wxString::Format("The loan could not be saved to %s: %s.", path, reason),
                  SaveCaption, wxOK | wxICON_ERROR, &window_);
     return false;
-}
-
-// The window now shows the file's loan, as the file has it.
-void LoanFileCommands::ShowFile(const wxString& path) {
-    path_ = path;
-    changed_ = false;
-    UpdateTitle();
-    Remember(path);
 }
 
 void LoanFileCommands::Remember(const wxString& path) {
@@ -272,7 +251,10 @@ void LoanFileCommands::StoreHistory() {
 }
 
 void LoanFileCommands::UpdateTitle() {
-    window_.SetTitle(Title(path_, changed_));
+    const wxString title = Title(GetPath(), loan_.IsChanged());
+    if (window_.GetTitle() != title) {
+        window_.SetTitle(title);
+    }
 }
 
 bool OpenCommandLineFile(LoanFileCommands& files, const std::vector<std::string>& words) {

@@ -1,11 +1,12 @@
-// The main window's loan file: which file the window shows, whether its loan was changed
-// since it was opened or saved, the window's title, the recently used files, and the
-// commands Open Loan, Save Loan and Save Loan As with their dialogs and messages. It has no
-// controls of its own and knows no window class: it asks for the document to save and
-// hands on the one opened, through the two functions it is given.
+// The main window's loan file: the window's title, the recently used files, and the
+// commands Open Loan, Save Loan and Save Loan As with their dialogs and messages. The open
+// loan (openloan.h) keeps the document, its file and whether it was changed: these commands
+// save its document and give it the one opened. It has no controls of its own and knows no
+// window class.
 #pragma once
 
 #include "loandocument.h"
+#include "openloan.h"
 
 #include <wx/filehistory.h>
 #include <wx/string.h>
@@ -28,21 +29,16 @@ public:
     // name); empty when cancelled.
     using SavePathChooser = std::function<wxString(wxWindow* parent, const wxString& proposed)>;
 
-    // The loan shown, as a loan file keeps it.
-    using DocumentSource = std::function<LoanDocument()>;
-    // Shows the loan of a file just opened.
-    using DocumentShower = std::function<void(const LoanDocument& document)>;
-
     // What the loan shown gives way to: the window closing, or another loan file.
     enum class Replacement { Closing, ClosingForced, OpeningFile };
 
-    // window: whose title follows the file, and which parents the dialogs; document and
-    // show: the loan saved and the way an opened one is shown. recentItem: the menu item of the
-    // Recent Loans submenu, which lists the recently used files (disabled while the list is empty).
-    // The list is read from the program's configuration (wxConfigBase::Get, when one is set) and
-    // written back to it whenever it changes; without one it lasts as long as the window.
-    LoanFileCommands(wxTopLevelWindow& window, wxMenuItem& recentItem, DocumentSource document,
-                     DocumentShower show);
+    // window: whose title follows the loan's file, and which parents the dialogs; loan: the
+    // loan saved and given the documents opened (it outlives these commands). recentItem: the
+    // menu item of the Recent Loans submenu, which lists the recently used files (disabled
+    // while the list is empty). The list is read from the program's configuration
+    // (wxConfigBase::Get, when one is set) and written back to it whenever it changes;
+    // without one it lasts as long as the window.
+    LoanFileCommands(wxTopLevelWindow& window, wxMenuItem& recentItem, OpenLoan& loan);
 
     // Replace the file dialogs (tests do). By default wxFileDialog with the loan files'
     // wildcard; saving asks before it replaces a file.
@@ -50,12 +46,10 @@ public:
     void SetSavePathChooser(SavePathChooser chooser);
 
     // The absolute path of the file shown; empty when the window shows no file.
-    const wxString& GetPath() const { return path_; }
+    wxString GetPath() const;
     // Whether the loan shown was changed since its file was opened or saved (only a window
     // that shows a file counts changes).
-    bool IsChanged() const { return changed_; }
-    // Called at every change that the person makes to what a loan file keeps.
-    void MarkChanged();
+    bool IsChanged() const { return loan_.IsChanged(); }
 
     // The window's title: without a file the program's name alone; with one
     // "NAME.ostrel-loan – program", with a "*" first when the loan was changed.
@@ -90,20 +84,17 @@ private:
     // The file's document; a file that cannot be opened gets its message.
     std::optional<LoanDocument> Read(const wxString& path);
     bool SaveTo(const wxString& path);
-    void ShowFile(const wxString& path);
     void Remember(const wxString& path);
     void StoreHistory();
     void UpdateTitle();
 
     wxTopLevelWindow& window_;
-    DocumentSource document_;
-    DocumentShower show_;
+    OpenLoan& loan_;
     wxMenuItem& recentItem_;
     wxFileHistory history_;
     OpenPathChooser chooseOpenPath_;
     SavePathChooser chooseSavePath_;
-    wxString path_;
-    bool changed_ = false;
+    OpenLoan::Subscription titleFollowsLoan_;
 };
 
 // Opens the loan file named on the program's command line, as File > Open Loan opens a

@@ -3,13 +3,13 @@
 #include "accessible.h"
 #include "balancechart.h"
 #include "comparisonrows.h"
+#include "datetext.h"
 #include "loanfile.h"
 
 #include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dataview.h>
-#include <wx/datetime.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -46,15 +46,6 @@ wxString OpenWithFileDialog(wxWindow* parent) {
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }
 
-// The first payment the schedule window proposes: the first day of next month.
-std::chrono::year_month_day FirstOfNextMonth() {
-    const wxDateTime today = wxDateTime::Today();
-    std::chrono::year_month month{std::chrono::year{today.GetYear()},
-                                  std::chrono::month{static_cast<unsigned>(today.GetMonth()) + 1}};
-    month += std::chrono::months{1};
-    return month / 1;
-}
-
 // The table's rows with the best values in bold (the words "(best)" say the same to those
 // who do not see it).
 class MarkedStore : public wxDataViewListStore {
@@ -77,7 +68,7 @@ CompareFrame::CompareFrame(wxWindow* parent, LoanSupplier currentLoan)
     : wxFrame(parent, wxID_ANY, WindowTitle, wxDefaultPosition, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE),
       currentLoan_(std::move(currentLoan)), choosePath_(OpenWithFileDialog),
-      defaultFirstPayment_(FirstOfNextMonth()) {
+      defaultFirstPayment_(DefaultFirstPayment()) {
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     auto* mainSizer = new wxBoxSizer(wxVERTICAL);
 

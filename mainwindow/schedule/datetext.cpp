@@ -1,5 +1,7 @@
 #include "datetext.h"
 
+#include "workup.h"
+
 #include <wx/datetime.h>
 #include <wx/uilocale.h>
 
@@ -32,4 +34,8 @@ wxDateTime ToWxDate(year_month_day date) {
     return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(static_cast<unsigned>(date.day())),
                       static_cast<wxDateTime::Month>(static_cast<unsigned>(date.month()) - 1),
                       static_cast<int>(date.year()));
+}
+
+year_month_day DefaultFirstPayment() {
+    return FirstOfNextMonth(FromWxDate(wxDateTime::Today()));
 }

@@ -24,3 +24,7 @@ std::chrono::year_month_day FromWxDate(const wxDateTime& date);
 // The toolkit date (midnight, local time) of a calendar date; wxInvalidDateTime when the
 // date is not ok().
 wxDateTime ToWxDate(std::chrono::year_month_day date);
+
+// The first payment of a loan whose document names none, on the toolkit's today (local
+// time): the first day of next month (FirstOfNextMonth).
+std::chrono::year_month_day DefaultFirstPayment();

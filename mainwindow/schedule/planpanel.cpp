@@ -16,8 +16,11 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,6 +55,25 @@ wxString RateText(const RateChangeEntry& entry) {
 // The list's selected row, or -1.
 int SelectedRow(const wxDataViewListCtrl& list) {
     return list.GetSelectedRow();
+}
+
+// What Update and Remove act on: the entry of the list's selected row; none when no row is
+// selected or the row is beyond the entries.
+template <typename Entry>
+std::optional<size_t> SelectedEntry(const wxDataViewListCtrl& list,
+                                    const std::vector<Entry>& entries) {
+    const int row = SelectedRow(list);
+    if (row < 0 || static_cast<size_t>(row) >= entries.size()) {
+        return std::nullopt;
+    }
+    return static_cast<size_t>(row);
+}
+
+// Removes the entry, and gives the row to select next: the entry after the removed one, or
+// the one before at the end (-1 when none is left), so that Remove can be pressed again.
+template <typename Entry> int EraseEntry(std::vector<Entry>& entries, size_t index) {
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
+    return std::min(static_cast<int>(index), static_cast<int>(entries.size()) - 1);
 }
 
 // A field's label, created right before the field; a screen reader reads it as the field's
@@ -383,29 +405,23 @@ void PlanPanel::OnAddPrepayment(wxCommandEvent&) {
 }
 
 void PlanPanel::OnUpdatePrepayment(wxCommandEvent&) {
-    const int row = SelectedRow(*PrepaymentList);
-    if (row < 0 || static_cast<size_t>(row) >= prepayments_.size()) {
-        return;
+    if (const std::optional<size_t> index = SelectedEntry(*PrepaymentList, prepayments_)) {
+        prepayments_[*index] = PrepaymentFromFields();
+        ShowPrepayments(static_cast<int>(*index));
+        Changed();
     }
-    prepayments_[static_cast<size_t>(row)] = PrepaymentFromFields();
-    ShowPrepayments(row);
-    Changed();
 }
 
-// The entry after the removed one (or the one before, at the end) is selected and shown
-// in the fields, so that Remove can be pressed again.
+// The entry selected next is shown in the fields.
 void PlanPanel::OnRemovePrepayment(wxCommandEvent&) {
-    const int row = SelectedRow(*PrepaymentList);
-    if (row < 0 || static_cast<size_t>(row) >= prepayments_.size()) {
-        return;
+    if (const std::optional<size_t> index = SelectedEntry(*PrepaymentList, prepayments_)) {
+        const int next = EraseEntry(prepayments_, *index);
+        ShowPrepayments(next);
+        if (next >= 0) {
+            FillPrepaymentFields(prepayments_[static_cast<size_t>(next)]);
+        }
+        Changed();
     }
-    prepayments_.erase(prepayments_.begin() + row);
-    const int next = std::min(row, static_cast<int>(prepayments_.size()) - 1);
-    ShowPrepayments(next);
-    if (next >= 0) {
-        FillPrepaymentFields(prepayments_[static_cast<size_t>(next)]);
-    }
-    Changed();
 }
 
 void PlanPanel::OnAddRateChange(wxCommandEvent&) {
@@ -415,27 +431,22 @@ void PlanPanel::OnAddRateChange(wxCommandEvent&) {
 }
 
 void PlanPanel::OnUpdateRateChange(wxCommandEvent&) {
-    const int row = SelectedRow(*RateChangeList);
-    if (row < 0 || static_cast<size_t>(row) >= rateChanges_.size()) {
-        return;
+    if (const std::optional<size_t> index = SelectedEntry(*RateChangeList, rateChanges_)) {
+        rateChanges_[*index] = RateChangeFromFields();
+        ShowRateChanges(static_cast<int>(*index));
+        Changed();
     }
-    rateChanges_[static_cast<size_t>(row)] = RateChangeFromFields();
-    ShowRateChanges(row);
-    Changed();
 }
 
 void PlanPanel::OnRemoveRateChange(wxCommandEvent&) {
-    const int row = SelectedRow(*RateChangeList);
-    if (row < 0 || static_cast<size_t>(row) >= rateChanges_.size()) {
-        return;
+    if (const std::optional<size_t> index = SelectedEntry(*RateChangeList, rateChanges_)) {
+        const int next = EraseEntry(rateChanges_, *index);
+        ShowRateChanges(next);
+        if (next >= 0) {
+            FillRateChangeFields(rateChanges_[static_cast<size_t>(next)]);
+        }
+        Changed();
     }
-    rateChanges_.erase(rateChanges_.begin() + row);
-    const int next = std::min(row, static_cast<int>(rateChanges_.size()) - 1);
-    ShowRateChanges(next);
-    if (next >= 0) {
-        FillRateChangeFields(rateChanges_[static_cast<size_t>(next)]);
-    }
-    Changed();
 }
 
 void PlanPanel::OnEffect(wxCommandEvent&) {

@@ -65,11 +65,6 @@ wxString SaveWithFileDialog(wxWindow* parent, const wxString& proposedName) {
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }
 
-// The first payment a new window proposes: the first day of next month.
-std::chrono::year_month_day DefaultFirstPayment() {
-    return FirstOfNextMonth(FromWxDate(wxDateTime::Today()));
-}
-
 // The first payments the picker offers: the document's years.
 constexpr std::chrono::year_month_day EarliestFirstPayment{
     std::chrono::year{MinDocumentYear}, std::chrono::January, std::chrono::day{1}};
@@ -266,6 +261,22 @@ void ScheduleFrame::SetTerms(const LoanTerms& terms) {
     Recalculate();
 }
 
+void ScheduleFrame::Follow(const std::shared_ptr<OpenLoan>& loan) {
+    loan_ = loan;
+    // The costs first: setting the plan recalculates once for both.
+    const auto show = [this](const LoanDocument& document) {
+        Costs->SetEntries(document.costs);
+        SetPlanEntries(document);
+    };
+    following_ = loan->Subscribe([this, show](OpenLoan::Change change) {
+        const std::shared_ptr<OpenLoan> followed = loan_.lock();
+        if (change == OpenLoan::Change::Opened && followed) {
+            show(followed->Document());
+        }
+    });
+    show(loan->Document());
+}
+
 void ScheduleFrame::SetOnChanged(std::function<void()> onChanged) {
     onChanged_ = std::move(onChanged);
 }
@@ -397,6 +408,12 @@ void ScheduleFrame::OnEdited() {
         return;
     }
     Recalculate();
+    if (const std::shared_ptr<OpenLoan> loan = loan_.lock()) {
+        loan->Edit([this](LoanDocument& document) {
+            GetPlanEntries(document);
+            document.costs = Costs->GetEntries();
+        });
+    }
     if (onChanged_) {
         onChanged_();
     }

@@ -9,6 +9,7 @@
 
 #include "loandocument.h"
 #include "loanplan.h"
+#include "openloan.h"
 #include "schedule.h"
 #include "workup.h"
 
@@ -58,6 +59,10 @@ public:
     // of next month (with a note for a date outside the years), and the picker shows that.
     void GetPlanEntries(LoanDocument& doc) const;
     void SetPlanEntries(const LoanDocument& doc);
+
+    // Shows the loan's plan and costs, now and whenever another document is opened into it,
+    // and puts the person's changes to them into it, for as long as the window lives.
+    void Follow(const std::shared_ptr<OpenLoan>& loan);
 
     // Called whenever the person changes what a loan file keeps: the first payment, the
     // extras, the plan and the costs. Not called for changes made through this class's own
@@ -136,6 +141,8 @@ private:
     // The document's first payment date: the one it came with until the person picks one.
     std::optional<std::chrono::year_month_day> firstPayment_;
     std::function<void()> onChanged_;
+    std::weak_ptr<OpenLoan> loan_; // the loan followed, while there is one
+    OpenLoan::Subscription following_;
     std::function<void()> onPin_;
     bool settingEntries_ = false; // SetPlanEntries is filling the fields: no hook
     SavePathChooser choosePath_;
