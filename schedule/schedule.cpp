@@ -193,11 +193,14 @@ Cents ZeroRatePayment(Cents principal, int months) {
 }
 
 Cents LevelPaymentCents(Cents principal, double annualRate, int months) {
-    const double monthlyRate = MonthlyRate(annualRate);
-    if (monthlyRate == 0.0) {
-        return ZeroRatePayment(principal, months);
+    return PeriodicLevelPaymentCents(principal, MonthlyRate(annualRate), months);
+}
+
+Cents PeriodicLevelPaymentCents(Cents principal, double periodicRate, int payments) {
+    if (periodicRate == 0.0) {
+        return ZeroRatePayment(principal, payments);
     }
-    return ToCents(CalcPayment(static_cast<double>(principal) / 100.0, monthlyRate, months));
+    return ToCents(CalcPayment(static_cast<double>(principal) / 100.0, periodicRate, payments));
 }
 
 std::string CentsText(Cents amount) {

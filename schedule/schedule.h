@@ -22,9 +22,9 @@ using Cents = std::int64_t; // money in whole cents
 constexpr int MaxListedMonths = 1200;
 
 // Largest amount (loan, payment, extra, balance, one month's interest) the schedule
-// carries: 1,000,000,000,000.00. With at most MaxListedMonths rows, every sum of the
-// schedule (total paid, total interest, a year's payments) stays below 2.4e17 cents and
-// so fits in 64 bits, and every amount is exact as a double.
+// carries: 1,000,000,000,000.00. With at most MaxListedMonths rows (a plan paid weekly:
+// 5,200), every sum of the schedule (total paid, total interest, a year's payments) stays
+// below 1.1e18 cents and so fits in 64 bits, and every amount is exact as a double.
 constexpr Cents MaxAmountCents = 100'000'000'000'000;
 
 struct LoanTerms {         // a level-payment loan as a lender books it
@@ -108,6 +108,10 @@ Cents ZeroRatePayment(Cents principal, int months);
 // CalcPayment in units rounded by ToCents (not-a-number gives 0, beyond 64 bits of cents
 // saturates). Callers check the range.
 Cents LevelPaymentCents(Cents principal, double annualRate, int months);
+
+// The same at any periodic rate over `payments` periods (LevelPaymentCents is it at
+// MonthlyRate(annualRate)).
+Cents PeriodicLevelPaymentCents(Cents principal, double periodicRate, int payments);
 
 // "1234.56", "-0.05", "0.00": period, no grouping.
 std::string CentsText(Cents amount);
