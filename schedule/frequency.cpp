@@ -45,6 +45,14 @@ int MaxListedPayments(PaymentFrequency frequency) {
     return MaxListedYears * PaymentsPerYear(frequency);
 }
 
+Cents AverageMonthly(Cents perPayment, PaymentFrequency frequency) {
+    // |perPayment| <= MaxAmountCents in a schedule: the product stays below 2^63.
+    const Cents times = perPayment * PaymentsPerYear(frequency);
+    const Cents whole = times / 12;
+    const Cents rest = times % 12; // same sign as times
+    return rest >= 6 ? whole + 1 : rest <= -6 ? whole - 1 : whole;
+}
+
 std::string FrequencyText(PaymentFrequency frequency) {
     const std::string perYear = ", " + std::to_string(PaymentsPerYear(frequency)) + " a year";
     switch (frequency) {

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
+
+using Cents = std::int64_t; // money in whole cents
 
 enum class PaymentFrequency {
     Monthly,             // 12 a year, on the first payment's day of each month
@@ -40,6 +43,10 @@ int PaymentsInMonths(int months, PaymentFrequency frequency);
 
 // The most payments a schedule of the frequency lists: MaxListedYears * p.
 int MaxListedPayments(PaymentFrequency frequency);
+
+// What a payment made at the frequency takes from the account in an average month:
+// payment * p / 12 to the cent, halves away from zero (899.33 biweekly: 1948.55).
+Cents AverageMonthly(Cents perPayment, PaymentFrequency frequency);
 
 // "Monthly, 12 a year", "Biweekly, 26 a year", "Accelerated biweekly, 26 a year"...
 std::string FrequencyText(PaymentFrequency frequency);

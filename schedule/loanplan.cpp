@@ -67,6 +67,7 @@ PlanSchedule BuildPlanSchedule(const LoanPlan& plan) {
     Schedule& schedule = result.schedule;
     const LoanTerms& terms = plan.terms;
     schedule.terms = terms;
+    schedule.frequency = plan.frequency;
     schedule.status = CheckTerms(terms);
     const int perYear = PaymentsPerYear(plan.frequency);
     if (schedule.status == ScheduleStatus::Ok &&

@@ -10,6 +10,8 @@
 // build on it.
 #pragma once
 
+#include "frequency.h"
+
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -70,9 +72,10 @@ enum class ScheduleStatus {
 
 struct Schedule {
     ScheduleStatus status = ScheduleStatus::Ok;
-    LoanTerms terms;               // as given
-    std::vector<ScheduleRow> rows; // one per month; empty unless Ok
-    Cents totalPaid = 0;           // sum of payment + extra
+    LoanTerms terms;                                        // as given
+    PaymentFrequency frequency = PaymentFrequency::Monthly; // of the rows (a plan's)
+    std::vector<ScheduleRow> rows;                          // one per month; empty unless Ok
+    Cents totalPaid = 0;                                    // sum of payment + extra
     Cents totalInterest = 0;
 };
 
