@@ -37,12 +37,12 @@ int AcceleratedDivisor(PaymentFrequency frequency) {
 
 int PaymentsInMonths(int months, PaymentFrequency frequency) {
     const int perYear = PaymentsPerYear(frequency);
-    // months <= MaxListedYears * 12: the product stays far below INT_MAX.
+    // months <= MaxScheduleYears * 12: the product stays far below INT_MAX.
     return (months * perYear + 11) / 12;
 }
 
 int MaxListedPayments(PaymentFrequency frequency) {
-    return MaxListedYears * PaymentsPerYear(frequency);
+    return MaxScheduleYears * PaymentsPerYear(frequency);
 }
 
 Cents AverageMonthly(Cents perPayment, PaymentFrequency frequency) {

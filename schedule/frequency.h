@@ -28,7 +28,7 @@ enum class Compounding {
 };
 
 // The longest schedule, in years: 1,200 monthly payments, 5,200 weekly ones.
-constexpr int MaxListedYears = 100;
+constexpr int MaxScheduleYears = 100;
 
 // 12, 24, 26 or 52; 12 for a value outside the enumeration.
 int PaymentsPerYear(PaymentFrequency frequency);
@@ -37,11 +37,11 @@ int PaymentsPerYear(PaymentFrequency frequency);
 // 0 for a frequency that is not accelerated.
 int AcceleratedDivisor(PaymentFrequency frequency);
 
-// Payments of the frequency in a term of `months` (1 .. MaxListedYears * 12): months * p /
+// Payments of the frequency in a term of `months` (1 .. MaxScheduleYears * 12): months * p /
 // 12, a part payment counting as one (13 months biweekly: 28 1/6, so 29 payments).
 int PaymentsInMonths(int months, PaymentFrequency frequency);
 
-// The most payments a schedule of the frequency lists: MaxListedYears * p.
+// The most payments a schedule of the frequency lists: MaxScheduleYears * p.
 int MaxListedPayments(PaymentFrequency frequency);
 
 // What a payment made at the frequency takes from the account in an average month:

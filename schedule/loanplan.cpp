@@ -128,7 +128,7 @@ PlanSchedule BuildPlanSchedule(const LoanPlan& plan) {
             balance -= row.extra;
         }
         recast = plan.effect == PrepaymentEffect::LowerPayment && row.extra > 0;
-        // At most MaxListedYears * 52 = 5,200 rows of amounts up to MaxAmountCents: the sums
+        // At most MaxScheduleYears * 52 = 5,200 rows of amounts up to MaxAmountCents: the sums
         // stay below 1.1e18 cents.
         schedule.totalInterest += row.interest;
         schedule.totalPaid += row.payment + row.extra;

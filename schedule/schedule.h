@@ -87,10 +87,11 @@ ScheduleStatus CheckTerms(const LoanTerms& terms);
 // The monthly schedule of the loan with the extra payments. Negative extras count as none.
 Schedule BuildSchedule(const LoanTerms& terms, const Extras& extras = {});
 
-// 12 months a row; a last part year gets its own row; payment/principal/interest/extra are
-// the year's sums; totalInterest, balance, date and annualRate those of the year's last
-// month.
-std::vector<ScheduleRow> YearlyRows(const std::vector<ScheduleRow>& monthRows);
+// 12 months a row (paymentsPerYear payments, for a plan paid other than monthly); a last
+// part year gets its own row; payment/principal/interest/extra are the year's sums;
+// totalInterest, balance, date and annualRate those of the year's last month.
+std::vector<ScheduleRow> YearlyRows(const std::vector<ScheduleRow>& monthRows,
+                                    int paymentsPerYear = 12);
 
 // One plain English sentence for the user.
 std::string ScheduleStatusText(ScheduleStatus status);

@@ -272,3 +272,22 @@ TEST(FrequencyPlan, RefusesARateOfMinus100PercentAPeriod) {
 }
 
 } // namespace
+
+namespace {
+
+// A year of the loan is p payments: 638 biweekly payments make 24 full years and a part
+// year of 14 (638 = 24 * 26 + 14); the first year pays 26 * 899.33 = 23,382.58.
+TEST(FrequencyPlan, AYearOfTheLoanHoldsAYearOfPayments) {
+    const Schedule schedule = BuildPlanSchedule(Paid(Plan(ThreeHundred, 2027y / January / 29d, {}),
+                                                     PaymentFrequency::AcceleratedBiweekly))
+                                  .schedule;
+    ASSERT_EQ(638u, schedule.rows.size());
+    const std::vector<ScheduleRow> years = YearlyRows(schedule.rows, 26);
+    ASSERT_EQ(25u, years.size());
+    EXPECT_EQ(2338258, years.front().payment);
+    EXPECT_EQ(25, years.back().period);
+    EXPECT_EQ(0, years.back().balance);
+    EXPECT_EQ(schedule.rows[25].balance, years.front().balance);
+}
+
+} // namespace
