@@ -201,13 +201,13 @@ double StreamMonthlyRate(Cents amount, std::span<const Cents> payments) {
     return std::expm1(LogGrowth(amount, payments));
 }
 
-double AprUs(Cents amountFinanced, std::span<const Cents> payments) {
-    return 12.0 * std::expm1(LogGrowth(amountFinanced, payments));
+double AprUs(Cents amountFinanced, std::span<const Cents> payments, int periodsPerYear) {
+    return periodsPerYear * std::expm1(LogGrowth(amountFinanced, payments));
 }
 
-double AprEu(Cents amountDrawn, std::span<const Cents> payments) {
-    // (1 + i)^12 - 1 = e^(12 x) - 1, without the cancellation of the plain power.
-    return std::expm1(12.0 * LogGrowth(amountDrawn, payments));
+double AprEu(Cents amountDrawn, std::span<const Cents> payments, int periodsPerYear) {
+    // (1 + i)^p - 1 = e^(p x) - 1, without the cancellation of the plain power.
+    return std::expm1(periodsPerYear * LogGrowth(amountDrawn, payments));
 }
 
 std::optional<std::string> AprText(double apr, int decimals) {

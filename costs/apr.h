@@ -44,14 +44,21 @@ std::vector<Cents> PaymentStream(const Schedule& schedule);
 // against their present value in long double), in a bounded number of steps.
 double StreamMonthlyRate(Cents amount, std::span<const Cents> payments);
 
-// US APR as a fraction: 12 * StreamMonthlyRate(amountFinanced, payments); not-a-number
-// where there is none.
-double AprUs(Cents amountFinanced, std::span<const Cents> payments);
+// Payments made other than monthly: the payment period is the unit period, payment k falls
+// k periods after closing, and p periods make a year (24 semi-monthly, 26 biweekly, 52
+// weekly). Appendix J (b)(4) takes the most common period between advances and payments
+// as the unit period, (b)(5)(iv) counts 24 semi-months, 26 biweekly or 52 weekly unit
+// periods a year; annex I of 2014/17/EU counts a year as "365 days ..., 52 weeks or 12
+// equal months", t_k = k / p years. StreamMonthlyRate is then the rate of one period.
+
+// US APR as a fraction: p * StreamMonthlyRate(amountFinanced, payments) (p = 12 monthly);
+// not-a-number where there is none.
+double AprUs(Cents amountFinanced, std::span<const Cents> payments, int periodsPerYear = 12);
 
 // EU annual percentage rate of charge as a fraction: the X of
-//     amountDrawn = sum over k of payments[k - 1] * (1 + X)^-(k / 12),
-// which is (1 + StreamMonthlyRate)^12 - 1; not-a-number where there is none.
-double AprEu(Cents amountDrawn, std::span<const Cents> payments);
+//     amountDrawn = sum over k of payments[k - 1] * (1 + X)^-(k / p),
+// which is (1 + StreamMonthlyRate)^p - 1; not-a-number where there is none.
+double AprEu(Cents amountDrawn, std::span<const Cents> payments, int periodsPerYear = 12);
 
 // Decimals both rates are stated with.
 constexpr int AprDecimals = 3;

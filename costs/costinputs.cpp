@@ -168,9 +168,9 @@ Cents PercentOfCents(Cents amount, std::int64_t microPercent, int divisor) {
     amount = std::clamp<Cents>(amount, 0, MaxAmountCents);
     microPercent = std::clamp<std::int64_t>(microPercent, 0, 100'000'000);
     // amount * microPercent / (10^8 * divisor) with amount = whole * D + rest: every
-    // product stays below 1.2e17.
+    // product stays below 5.3e17 (D at most 5.2e9, a premium paid weekly).
     const std::int64_t denominator =
-        100'000'000 * static_cast<std::int64_t>(std::clamp(divisor, 1, 12));
+        100'000'000 * static_cast<std::int64_t>(std::clamp(divisor, 1, 52));
     const std::int64_t whole = amount / denominator;
     const std::int64_t rest = amount % denominator;
     const std::int64_t restShare = rest * microPercent;

@@ -94,6 +94,6 @@ CostInputs WithoutBadFields(CostInputs inputs, const std::vector<CostProblem>& p
 std::int64_t MicroPercent(double percent);
 
 // percent of amount / divisor, to the cent, halves away from zero: amount from 0 to
-// MaxAmountCents, microPercent from 0 to 100,000,000 (100 %), divisor from 1 to 12. Exact
+// MaxAmountCents, microPercent from 0 to 100,000,000 (100 %), divisor from 1 to 52. Exact
 // in integers.
 Cents PercentOfCents(Cents amount, std::int64_t microPercent, int divisor = 1);

@@ -36,7 +36,7 @@ std::vector<Cents> StreamWithPremium(const Schedule& schedule, Cents premium, in
 Cents Sum(const std::vector<Cents>& stream) {
     Cents total = 0;
     for (const Cents payment : stream) {
-        total += payment; // at most MaxListedMonths of 2 MaxAmountCents: below 2.5e17
+        total += payment; // at most 5,200 payments of 2 MaxAmountCents: below 1.1e18
     }
     return total;
 }
@@ -94,11 +94,14 @@ CostSummary SummarizeCosts(const CostInputs& typed, const Schedule& actual,
         home.homePrice > 0 && summary.amountBorrowed > 0
             ? static_cast<double>(summary.amountBorrowed) / static_cast<double>(home.homePrice)
             : NaN;
+    // Paid other than monthly, the payment period is the unit period (apr.h) and the
+    // premium is the year's / p with each payment.
+    const int periods = PaymentsPerYear(contract.frequency);
     MortgageInsurance& insurance = summary.mortgageInsurance;
     const bool insured = home.pmiPercentYear > 0 && home.homePrice > 0;
     if (insured && actualComplete && contractComplete) {
         insurance = InsuranceMonths(
-            PercentOfCents(summary.amountBorrowed, MicroPercent(home.pmiPercentYear), 12),
+            PercentOfCents(summary.amountBorrowed, MicroPercent(home.pmiPercentYear), periods),
             home.homePrice, contract, actual);
     }
 
@@ -111,8 +114,8 @@ CostSummary SummarizeCosts(const CostInputs& typed, const Schedule& actual,
         summary.totalOfPayments = Sum(payments);
         summary.financeCharge = summary.totalOfPayments - summary.amountFinanced;
         if (summary.amountFinanced > 0) {
-            summary.aprUs = AprUs(summary.amountFinanced, payments);
-            summary.aprEu = AprEu(summary.amountFinanced, payments);
+            summary.aprUs = AprUs(summary.amountFinanced, payments, periods);
+            summary.aprEu = AprEu(summary.amountFinanced, payments, periods);
         }
     }
     if (!contractComplete) {
@@ -135,8 +138,8 @@ CostSummary SummarizeCosts(const CostInputs& typed, const Schedule& actual,
             StreamWithPremium(actual, insurance.premium, insurance.paymentsUntilCancel);
         summary.paidWithPlan = Sum(payments);
         if (summary.receivedWithPlan > 0) {
-            summary.rateWithPlan = AprUs(summary.receivedWithPlan, payments);
-            summary.effectiveRateWithPlan = AprEu(summary.receivedWithPlan, payments);
+            summary.rateWithPlan = AprUs(summary.receivedWithPlan, payments, periods);
+            summary.effectiveRateWithPlan = AprEu(summary.receivedWithPlan, payments, periods);
         } else if (summary.amountFinanced > 0) {
             summary.problems.push_back({CostField::OtherClosingCosts,
                                         "The closing costs take up the whole loan, so there is "
@@ -145,11 +148,15 @@ CostSummary SummarizeCosts(const CostInputs& typed, const Schedule& actual,
     }
 
     MonthlyHousingCost& monthly = summary.monthly;
-    monthly.principalAndInterest = contractComplete ? contract.rows.front().payment : 0;
+    // What the payments take in an average month (payment * p / 12; monthly: the payment).
+    monthly.principalAndInterest =
+        contractComplete ? AverageMonthly(contract.rows.front().payment, contract.frequency) : 0;
     monthly.propertyTax = MonthlyShare(home.propertyTaxYear);
     monthly.insurance = MonthlyShare(home.insuranceYear);
     monthly.dues = home.duesMonth;
-    monthly.mortgageInsurance = insurance.paymentsWithPremium > 0 ? insurance.premium : 0;
+    monthly.mortgageInsurance = insurance.paymentsWithPremium > 0
+                                    ? AverageMonthly(insurance.premium, contract.frequency)
+                                    : 0;
     monthly.total = monthly.principalAndInterest + monthly.propertyTax + monthly.insurance +
                     monthly.dues + monthly.mortgageInsurance;
     if (actualComplete) {

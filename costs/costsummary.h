@@ -14,20 +14,25 @@
 //    prepayments never counted, with the mortgage insurance premiums for as long as the
 //    creditor requires them (1026.4(b)(5)): to the Act's termination date or the midpoint
 //    of the amortization, whichever comes first (mortgageinsurance.h). Appendix J,
-//    actuarial method, a month as the unit period. The other closing costs are not
+//    actuarial method, a month as the unit period (the payment period when paid other
+//    than monthly, (b)(4)). The other closing costs are not
 //    finance charges (1026.4(c)(7)) and stay out. Section 1026.22(a)(2) counts a lender's
 //    disclosed APR as accurate within 1/8 of a percentage point of it (1/4 in an
 //    irregular transaction, (a)(3)).
 //  - the effective rate (EU) follows directive 2014/17/EU on the same amount and payments:
 //    the total cost of credit of article 4(13) (interest, points, the lender's fees and
 //    the compulsory insurance; notarial costs left out), annex I's equation with each
-//    payment's time in years (k / 12), on the assumption of article 17(3) that the
-//    agreement runs for the period agreed.
+//    payment's time in years (k / 12; k / p paid p times a year), on the assumption of article
+//    17(3) that the agreement runs for the period agreed.
 //  - the rate with the plan is the person's own: the same equation over what they really
 //    receive (the amount borrowed less every closing cost: points, the lender's fees and
 //    the other closing costs) and really pay (the actual schedule with its prepayments,
 //    and the premiums until the earliest payment after which they may ask to cancel,
-//    12 U.S.C. 4902(a)). Stated as 12 i, as the APR, and (1 + i)^12 - 1, as the EU rate.
+//    12 U.S.C. 4902(a)). Stated as 12 i, as the APR, and (1 + i)^12 - 1, as the EU rate
+//    (p i and (1 + i)^p - 1 paid p times a year).
+// Paid other than monthly, the premium of the mortgage insurance is the year's / p with
+// each payment, and the monthly housing cost counts the payment and the premium as what
+// they take in an average month (AverageMonthly).
 //
 // No window code.
 #pragma once

@@ -78,6 +78,8 @@ struct LoanDocument {
     std::vector<PrepaymentEntry> prepayments;
     PrepaymentEffect effect = PrepaymentEffect::ShortenTerm;
     std::vector<RateChangeEntry> rateChanges;
+    PaymentFrequency frequency = PaymentFrequency::Monthly;
+    Compounding compounding = Compounding::WithPayments;
 
     CostEntries costs;
 

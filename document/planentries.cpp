@@ -128,5 +128,7 @@ PlanReading PlanFromDocument(const LoanDocument& doc, const LoanTerms& terms,
     ReadPrepayments(doc.prepayments, terms.principal, reading);
     ReadRateChanges(doc.rateChanges, reading);
     reading.plan.effect = doc.effect;
+    reading.plan.frequency = doc.frequency;
+    reading.plan.compounding = doc.compounding;
     return reading;
 }

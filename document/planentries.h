@@ -37,6 +37,6 @@ struct PlanReading {
 //  - doc.rateChanges: each rate in percent (the leading number of its text, finite),
 //    converted to a fraction as the main window converts its rate (PercentToFraction);
 //    "Rate change 1: the rate is not a number: left out." otherwise;
-//  - doc.effect.
+//  - doc.effect, doc.frequency and doc.compounding.
 PlanReading PlanFromDocument(const LoanDocument& doc, const LoanTerms& terms,
                              std::chrono::year_month_day defaultFirstPayment);

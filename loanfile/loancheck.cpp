@@ -1,6 +1,7 @@
 #include "loancheck.h"
 
 #include "loanplan.h"
+#include "loanwords.h"
 #include "strictjson.h"
 #include "typedtext.h"
 
@@ -68,8 +69,8 @@ private:
     std::string first_;
 };
 
-void CheckWhen(Problems& problems, const std::string& path, const WhenEntry& when) {
-    problems.Check(path + ".payment", PaymentNumberProblem(when.payment));
+void CheckWhen(Problems& problems, const std::string& path, const WhenEntry& when, int most) {
+    problems.Check(path + ".payment", PaymentNumberProblem(when.payment, most));
     if (when.date) {
         problems.Check(path + ".date", DateProblem(*when.date));
     }
@@ -84,6 +85,11 @@ bool KnownRepeat(PrepaymentRepeat repeat) {
         return true;
     }
     return false;
+}
+
+template <typename Enum, std::size_t N>
+bool Known(const std::pair<Enum, std::string_view> (&words)[N], Enum value) {
+    return !loanwords::WordOf(words, value).empty();
 }
 
 bool KnownEffect(PrepaymentEffect effect) {
@@ -138,9 +144,9 @@ std::string DateProblem(std::chrono::year_month_day date) {
     return {};
 }
 
-std::string PaymentNumberProblem(long long number) {
-    if (number < 1 || number > MaxListedMonths) {
-        return std::to_string(number) + " is outside 1 to " + std::to_string(MaxListedMonths);
+std::string PaymentNumberProblem(long long number, int most) {
+    if (number < 1 || number > most) {
+        return std::to_string(number) + " is outside 1 to " + std::to_string(most);
     }
     return {};
 }
@@ -169,18 +175,26 @@ std::string LoanDocumentProblem(const LoanDocument& document) {
     if (document.firstPayment) {
         problems.Check("plan.firstPayment", DateProblem(*document.firstPayment));
     }
+    // The frequency first: it bounds the payment numbers.
+    if (!Known(loanwords::FrequencyWords, document.frequency)) {
+        problems.Check("plan.frequency", "not a known payment frequency");
+    }
+    if (!Known(loanwords::CompoundingWords, document.compounding)) {
+        problems.Check("plan.compounding", "not a known compounding");
+    }
+    const int most = MaxListedPayments(document.frequency);
     problems.Check("plan.prepayments", CountProblem(document.prepayments.size(), MaxPrepayments));
     for (std::size_t i = 0; i < document.prepayments.size() && problems.First().empty(); ++i) {
         const PrepaymentEntry& entry = document.prepayments[i];
         const std::string path = "plan.prepayments[" + std::to_string(i) + "]";
         problems.Check(path + ".amount", TypedTextProblem(entry.amount, TypedKind::Amount));
-        CheckWhen(problems, path + ".start", entry.start);
+        CheckWhen(problems, path + ".start", entry.start, most);
         if (!KnownRepeat(entry.repeat)) {
             problems.Check(path + ".repeat", "not a known repetition");
         }
-        problems.Check(path + ".everyMonths", PaymentNumberProblem(entry.everyMonths));
+        problems.Check(path + ".everyMonths", PaymentNumberProblem(entry.everyMonths, most));
         if (entry.end) {
-            CheckWhen(problems, path + ".end", *entry.end);
+            CheckWhen(problems, path + ".end", *entry.end, most);
         }
     }
     if (!KnownEffect(document.effect)) {
@@ -190,7 +204,7 @@ std::string LoanDocumentProblem(const LoanDocument& document) {
     for (std::size_t i = 0; i < document.rateChanges.size() && problems.First().empty(); ++i) {
         const RateChangeEntry& entry = document.rateChanges[i];
         const std::string path = "plan.rateChanges[" + std::to_string(i) + "]";
-        CheckWhen(problems, path + ".from", entry.from);
+        CheckWhen(problems, path + ".from", entry.from, most);
         problems.Check(path + ".ratePercent",
                        TypedTextProblem(entry.ratePercent, TypedKind::Percent));
     }

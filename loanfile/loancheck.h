@@ -23,7 +23,8 @@ constexpr double MaxTypedRatePercent = 1e4; // a rate in percent: 100 times the 
 constexpr int MaxTypedMonths = 12000;       // a term or a month number: 1000 years
 constexpr double MaxTypedYears = 1000;      // a term in years: MaxTypedMonths / 12
 
-// Plan entries name payments 1 .. MaxListedMonths; a repetition every 1 .. MaxListedMonths.
+// Plan entries name payments 1 .. MaxListedPayments of the plan's frequency (1,200
+// monthly); a repetition every 1 .. as many payments.
 // Dates lie in the years MinDocumentYear .. MaxDocumentYear (loandocument.h).
 
 // How a typed text is read, which decides its bound.
@@ -89,9 +90,9 @@ std::string TypedTextProblem(std::string_view text, TypedKind kind);
 // what is wrong.
 std::string DateProblem(std::chrono::year_month_day date);
 
-// A payment number or a repetition in months: 1 .. MaxListedMonths. Gives "" or what is
-// wrong.
-std::string PaymentNumberProblem(long long number);
+// A payment number or a repetition in payments: 1 .. most (MaxListedMonths monthly). Gives
+// "" or what is wrong.
+std::string PaymentNumberProblem(long long number, int most = MaxListedMonths);
 
 // "N entries; at most MAX" when count is beyond most, else "".
 std::string CountProblem(std::size_t count, std::size_t most);
@@ -99,5 +100,5 @@ std::string CountProblem(std::size_t count, std::size_t most);
 // The first problem of the document, as "path: what is wrong", or "" when it has none: the
 // case index 0 .. 3, every typed text, the dates, the payment numbers and repetitions, the
 // counts of prepayments (MaxPrepayments) and rate changes (MaxRateChanges), the words of
-// the repetitions and the effect.
+// the repetitions, the effect, the payment frequency and the compounding.
 std::string LoanDocumentProblem(const LoanDocument& document);

@@ -138,8 +138,9 @@ std::uint64_t ReadVersion(const json& value, const std::string& path, std::uint6
     return value.get<std::uint64_t>();
 }
 
-int ReadPaymentNumber(const json& value, const std::string& path) {
-    return static_cast<int>(ReadInteger(value, path, 1, MaxListedMonths));
+// A payment number or a repetition: 1 .. the most payments of the plan's frequency.
+int ReadPaymentNumber(const json& value, const std::string& path, int most) {
+    return static_cast<int>(ReadInteger(value, path, 1, most));
 }
 
 // "YYYY-MM-DD", exactly; whether it is a date in the calendar and in the years the program
@@ -222,32 +223,33 @@ public:
         : minorVersion_(minorVersion),
           ignoreUnknown_(minorVersion > static_cast<std::uint64_t>(LoanFileMinorVersion)) {}
 
-    WhenEntry When(const json& value, const std::string& path) const {
+    WhenEntry When(const json& value, const std::string& path, int most) const {
         const ObjectReader when(value, path, {"payment", "date"}, ignoreUnknown_);
         WhenEntry entry;
-        entry.payment = ReadPaymentNumber(when["payment"], when.PathOf("payment"));
+        entry.payment = ReadPaymentNumber(when["payment"], when.PathOf("payment"), most);
         entry.date = ReadDate(when["date"], when.PathOf("date"));
         return entry;
     }
 
-    PrepaymentEntry Prepayment(const json& value, const std::string& path) const {
+    PrepaymentEntry Prepayment(const json& value, const std::string& path, int most) const {
         const ObjectReader object(value, path, {"amount", "start", "repeat", "everyMonths", "end"},
                                   ignoreUnknown_);
         PrepaymentEntry entry;
         entry.amount = ReadText(object["amount"], object.PathOf("amount"));
-        entry.start = When(object["start"], object.PathOf("start"));
+        entry.start = When(object["start"], object.PathOf("start"), most);
         entry.repeat = ReadWord(object["repeat"], object.PathOf("repeat"), RepeatWords);
-        entry.everyMonths = ReadPaymentNumber(object["everyMonths"], object.PathOf("everyMonths"));
+        entry.everyMonths =
+            ReadPaymentNumber(object["everyMonths"], object.PathOf("everyMonths"), most);
         if (!object["end"].is_null()) {
-            entry.end = When(object["end"], object.PathOf("end"));
+            entry.end = When(object["end"], object.PathOf("end"), most);
         }
         return entry;
     }
 
-    RateChangeEntry RateChange(const json& value, const std::string& path) const {
+    RateChangeEntry RateChange(const json& value, const std::string& path, int most) const {
         const ObjectReader object(value, path, {"from", "ratePercent"}, ignoreUnknown_);
         RateChangeEntry entry;
-        entry.from = When(object["from"], object.PathOf("from"));
+        entry.from = When(object["from"], object.PathOf("from"), most);
         entry.ratePercent = ReadText(object["ratePercent"], object.PathOf("ratePercent"));
         return entry;
     }
@@ -260,11 +262,22 @@ public:
         }
     }
 
+    // The frequency first: it bounds the payment numbers of the entries.
     void Plan(const json& value, LoanDocument& document) const {
-        const ObjectReader plan(
-            value, "plan",
-            Names({"firstPayment", "prepayments", "effect", "rateChanges"}, ExtraTextFields),
-            ignoreUnknown_);
+        const bool paidHow = minorVersion_ >= static_cast<std::uint64_t>(FrequencyMinorVersion);
+        std::vector<std::string_view> names = {"firstPayment", "prepayments", "effect",
+                                               "rateChanges"};
+        if (paidHow) {
+            names.insert(names.end(), {"frequency", "compounding"});
+        }
+        const ObjectReader plan(value, "plan", Names(names, ExtraTextFields), ignoreUnknown_);
+        if (paidHow) {
+            document.frequency =
+                ReadWord(plan["frequency"], plan.PathOf("frequency"), FrequencyWords);
+            document.compounding =
+                ReadWord(plan["compounding"], plan.PathOf("compounding"), CompoundingWords);
+        }
+        const int most = MaxListedPayments(document.frequency);
         for (const TypedField& field : ExtraTextFields) {
             document.*field.text = ReadText(plan[field.name], plan.PathOf(field.name));
         }
@@ -273,14 +286,14 @@ public:
         const json& prepayments = ReadArray(plan["prepayments"], prepaymentsPath, MaxPrepayments);
         for (std::size_t i = 0; i < prepayments.size(); ++i) {
             document.prepayments.push_back(
-                Prepayment(prepayments[i], prepaymentsPath + "[" + std::to_string(i) + "]"));
+                Prepayment(prepayments[i], prepaymentsPath + "[" + std::to_string(i) + "]", most));
         }
         document.effect = ReadWord(plan["effect"], plan.PathOf("effect"), EffectWords);
         const std::string rateChangesPath = plan.PathOf("rateChanges");
         const json& rateChanges = ReadArray(plan["rateChanges"], rateChangesPath, MaxRateChanges);
         for (std::size_t i = 0; i < rateChanges.size(); ++i) {
             document.rateChanges.push_back(
-                RateChange(rateChanges[i], rateChangesPath + "[" + std::to_string(i) + "]"));
+                RateChange(rateChanges[i], rateChangesPath + "[" + std::to_string(i) + "]", most));
         }
     }
 

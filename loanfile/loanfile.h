@@ -12,7 +12,11 @@
 // adds fields: a reader ignores the fields it does not know in a file whose minor version is
 // newer than its own, and refuses them in a file of its own minor version or an older one.
 // A field added by a minor version is absent from the files of the older ones, which open
-// with it empty (minor version 1 added costs.otherClosingCosts).
+// with it empty (minor version 1 added costs.otherClosingCosts; minor version 2 added
+// plan.frequency and plan.compounding, absent meaning monthly, compounded with the
+// payments). A document that is monthly and compounded with the payments is written as
+// minor version 1, without the two fields, so the files of that version save back to the
+// same bytes.
 // A change to an existing field (its meaning, type or words) makes a new major version.
 #pragma once
 
@@ -26,7 +30,9 @@
 
 inline constexpr std::string_view LoanFileFormatName = "ostrel-loan";
 inline constexpr int LoanFileVersion = 1;
-inline constexpr int LoanFileMinorVersion = 1;
+inline constexpr int LoanFileMinorVersion = 2;
+// The minor version that added plan.frequency and plan.compounding.
+inline constexpr int FrequencyMinorVersion = 2;
 inline constexpr std::string_view LoanFileExtension = ".ostrel-loan";
 inline constexpr std::string_view LoanFileMimeType = "application/vnd.ostrel.loan+json";
 

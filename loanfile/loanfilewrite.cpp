@@ -36,6 +36,7 @@ ordered_json DocumentValue(const LoanDocument& document) {
     }
 
     ordered_json plan = ordered_json::object();
+    bool paidOtherwise = false;
     for (const TypedField& field : ExtraTextFields) {
         plan[field.name] = document.*field.text;
     }
@@ -60,6 +61,15 @@ ordered_json DocumentValue(const LoanDocument& document) {
         rateChanges.push_back(std::move(value));
     }
     plan["rateChanges"] = std::move(rateChanges);
+    // Monthly and compounded with the payments, the file is one of the older minor version
+    // (which has neither field): a file of that version opens and saves to the same bytes,
+    // and older programs still open it.
+    paidOtherwise = document.frequency != PaymentFrequency::Monthly ||
+                    document.compounding != Compounding::WithPayments;
+    if (paidOtherwise) {
+        plan["frequency"] = std::string(WordOf(FrequencyWords, document.frequency));
+        plan["compounding"] = std::string(WordOf(CompoundingWords, document.compounding));
+    }
 
     ordered_json costs = ordered_json::object();
     for (const CostTextField& field : CostTextFields) {
@@ -69,7 +79,7 @@ ordered_json DocumentValue(const LoanDocument& document) {
     ordered_json file = ordered_json::object();
     file["format"] = std::string(LoanFileFormatName);
     file["version"] = LoanFileVersion;
-    file["minorVersion"] = LoanFileMinorVersion;
+    file["minorVersion"] = paidOtherwise ? LoanFileMinorVersion : FrequencyMinorVersion - 1;
     file["loan"] = std::move(loan);
     file["plan"] = std::move(plan);
     file["costs"] = std::move(costs);

@@ -26,6 +26,21 @@ constexpr std::pair<PrepaymentEffect, std::string_view> EffectWords[] = {
     {PrepaymentEffect::LowerPayment, "lower-payment"},
 };
 
+constexpr std::pair<PaymentFrequency, std::string_view> FrequencyWords[] = {
+    {PaymentFrequency::Monthly, "monthly"},
+    {PaymentFrequency::SemiMonthly, "semi-monthly"},
+    {PaymentFrequency::Biweekly, "biweekly"},
+    {PaymentFrequency::Weekly, "weekly"},
+    {PaymentFrequency::AcceleratedBiweekly, "accelerated-biweekly"},
+    {PaymentFrequency::AcceleratedWeekly, "accelerated-weekly"},
+};
+
+constexpr std::pair<Compounding, std::string_view> CompoundingWords[] = {
+    {Compounding::WithPayments, "with-payments"},
+    {Compounding::SemiAnnual, "semi-annual"},
+    {Compounding::Annual, "annual"},
+};
+
 // The word of a value, "" for a value without one (LoanDocumentProblem refuses it).
 template <typename Enum, std::size_t N>
 std::string_view WordOf(const std::pair<Enum, std::string_view> (&words)[N], Enum value) {

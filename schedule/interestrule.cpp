@@ -66,17 +66,79 @@ Wide PowerOfTen(int exponent) {
 
 } // namespace
 
-InterestRule::InterestRule(double annualRate) : monthlyRate_(MonthlyRate(annualRate)) {
+InterestRule::InterestRule(double annualRate, int paymentsPerYear, Compounding compounding)
+    : periodicRate_(compounding == Compounding::WithPayments && paymentsPerYear == 12
+                        ? MonthlyRate(annualRate)
+                        : PeriodicRate(annualRate, paymentsPerYear, compounding)) {
     const Decimal rate = ShortestDecimal(annualRate);
     negative_ = rate.negative;
     leftFactor_ = Times(PowerOfTen(std::max(rate.exponent, 0)), rate.digits);
-    rightFactor_ = Times(PowerOfTen(std::max(-rate.exponent, 0)), 12);
+    rightFactor_ = Times(PowerOfTen(std::max(-rate.exponent, 0)),
+                         static_cast<std::uint64_t>(std::max(paymentsPerYear, 1)));
+    compounded_ = compounding != Compounding::WithPayments && rate.digits != 0;
+    if (!compounded_) {
+        return;
+    }
+    // r = +-n / d exactly; x = 1 + r/2 = (2d +- n) / 2d, or x = 1 + r = (d +- n) / d.
+    mpz_class numerator = rate.digits;
+    mpz_class denominator = 1;
+    mpz_ui_pow_ui(denominator.get_mpz_t(), 10,
+                  static_cast<unsigned long>(std::max(-rate.exponent, 0)));
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(std::max(rate.exponent, 0)));
+    numerator *= scale;
+    if (negative_) {
+        numerator = -numerator;
+    }
+    if (compounding == Compounding::SemiAnnual) {
+        denominator *= 2;
+        root_ = static_cast<unsigned long>(std::max(paymentsPerYear / 2, 1));
+    } else {
+        root_ = static_cast<unsigned long>(std::max(paymentsPerYear, 1));
+    }
+    baseNumerator_ = denominator + numerator;
+    baseDenominator_ = denominator;
+}
+
+bool InterestRule::ReachesHalfCent(Cents balance, std::uint64_t half) const {
+    const mpz_class twoBalance = mpz_class(static_cast<long>(balance)) * 2;
+    mpz_class left;
+    mpz_pow_ui(left.get_mpz_t(), twoBalance.get_mpz_t(), root_);
+    left *= baseNumerator_;
+    const mpz_class halfCent = mpz_class(static_cast<unsigned long>(half));
+    mpz_class right;
+    if (!negative_) {
+        const mpz_class bound = twoBalance + halfCent;
+        mpz_pow_ui(right.get_mpz_t(), bound.get_mpz_t(), root_);
+        return left >= right * baseDenominator_;
+    }
+    if (twoBalance < halfCent) {
+        return false; // more than the whole balance: y would be 0 or below
+    }
+    const mpz_class bound = twoBalance - halfCent;
+    mpz_pow_ui(right.get_mpz_t(), bound.get_mpz_t(), root_);
+    return left <= right * baseDenominator_;
 }
 
 bool InterestRule::Interest(Cents balance, Cents& interest) const {
-    const double estimate = std::fabs(static_cast<double>(balance) * monthlyRate_);
+    const double estimate = std::fabs(static_cast<double>(balance) * periodicRate_);
     if (!(estimate <= static_cast<double>(MaxAmountCents))) {
         return false;
+    }
+    if (compounded_ && balance > 0) {
+        // In range, so the conversion is exact; the comparisons move the estimate's cent
+        // to the exact one (a step at most, in practice).
+        auto cents = static_cast<std::uint64_t>(std::llround(estimate));
+        while (cents > 0 && !ReachesHalfCent(balance, 2 * cents - 1)) {
+            --cents;
+        }
+        while (ReachesHalfCent(balance, 2 * cents + 1)) {
+            if (++cents > static_cast<std::uint64_t>(MaxAmountCents)) {
+                return false;
+            }
+        }
+        interest = negative_ ? -static_cast<Cents>(cents) : static_cast<Cents>(cents);
+        return true;
     }
     // In range, so the conversion is exact.
     const auto whole = static_cast<std::uint64_t>(std::floor(estimate));

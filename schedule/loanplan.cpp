@@ -12,11 +12,45 @@
 
 namespace {
 
-// The level payment that repays the balance over the months left at the annual rate,
-// rounded to the cent as SolveLoan books a payment (LevelPaymentCents: exact in integers at
-// a rate of 0): at least 0.01, at most MaxAmountCents.
-Cents RecomputedPayment(Cents balance, double annualRate, int monthsLeft) {
-    return std::clamp<Cents>(LevelPaymentCents(balance, annualRate, monthsLeft), 1, MaxAmountCents);
+// A level payment as SolveLoan books one (PeriodicLevelPaymentCents), at least 0.01, at
+// most MaxAmountCents.
+Cents Bounded(Cents payment) {
+    return std::clamp<Cents>(payment, 1, MaxAmountCents);
+}
+
+// The monthly payment to the cent divided by 2 or 4, halves away from zero.
+Cents Accelerated(Cents monthlyPayment, int divisor) {
+    return Bounded((monthlyPayment + divisor / 2) / divisor);
+}
+
+// The payment that repays the balance over the payments left of the term at the annual
+// rate: the level payment at the periodic rate, or accelerated the monthly level payment
+// over the months left, divided (see loanplan.h).
+Cents RecomputedPayment(const LoanPlan& plan, Cents balance, double annualRate, int paymentsLeft) {
+    const int perYear = PaymentsPerYear(plan.frequency);
+    const int divisor = AcceleratedDivisor(plan.frequency);
+    if (divisor == 0) {
+        return Bounded(PeriodicLevelPaymentCents(
+            balance, PeriodicRate(annualRate, perYear, plan.compounding), paymentsLeft));
+    }
+    const int monthsLeft =
+        std::clamp((paymentsLeft * 12 + perYear - 1) / perYear, 1, std::max(plan.terms.months, 1));
+    return Accelerated(PeriodicLevelPaymentCents(
+                           balance, PeriodicRate(annualRate, 12, plan.compounding), monthsLeft),
+                       divisor);
+}
+
+// The regular payment the schedule starts with.
+Cents FirstPayment(const LoanPlan& plan, int payments) {
+    if (plan.compounding == Compounding::WithPayments) {
+        if (plan.frequency == PaymentFrequency::Monthly) {
+            return plan.terms.payment; // as booked
+        }
+        if (const int divisor = AcceleratedDivisor(plan.frequency)) {
+            return Accelerated(plan.terms.payment, divisor);
+        }
+    }
+    return RecomputedPayment(plan, plan.terms.principal, plan.terms.annualRate, payments);
 }
 
 void Fail(Schedule& schedule, ScheduleStatus status) {
@@ -33,49 +67,55 @@ PlanSchedule BuildPlanSchedule(const LoanPlan& plan) {
     Schedule& schedule = result.schedule;
     const LoanTerms& terms = plan.terms;
     schedule.terms = terms;
+    schedule.frequency = plan.frequency;
     schedule.status = CheckTerms(terms);
+    const int perYear = PaymentsPerYear(plan.frequency);
+    if (schedule.status == ScheduleStatus::Ok &&
+        !PeriodicRateAllowed(terms.annualRate, perYear, plan.compounding)) {
+        schedule.status = ScheduleStatus::RateTooLow;
+    }
     if (schedule.status != ScheduleStatus::Ok) {
         return result;
     }
-    const PlanEvents events(plan); // needs 1 <= terms.months <= MaxListedMonths
-    const bool dated = plan.firstPayment.ok();
+    // 1 <= terms.months <= MaxListedMonths: 1 <= payments <= MaxListedPayments.
+    const int payments = PaymentsInMonths(terms.months, plan.frequency);
+    const PaymentCalendar calendar(plan.firstPayment, plan.frequency);
+    const PlanEvents events(plan, payments, calendar);
 
     double annualRate = terms.annualRate;
-    InterestRule rule(annualRate);
-    Cents payment = terms.payment;
-    bool recast = false; // an extra was paid last month and the payment follows it
-    schedule.rows.reserve(static_cast<std::size_t>(terms.months));
+    InterestRule rule(annualRate, perYear, plan.compounding);
+    Cents payment = FirstPayment(plan, payments);
+    bool recast = false; // an extra was paid with the last payment and the payment follows it
+    schedule.rows.reserve(static_cast<std::size_t>(payments));
     Cents balance = terms.principal;
-    for (int month = 1; month <= terms.months && balance > 0; ++month) {
+    for (int number = 1; number <= payments && balance > 0; ++number) {
         // A rate change first, so that a recast due now takes the new rate: one new payment.
         bool newPayment = recast;
-        if (const RateChange* change = events.RateChangeAt(month)) {
+        if (const RateChange* change = events.RateChangeAt(number)) {
             annualRate = change->annualRate;
-            rule = InterestRule(annualRate);
+            rule = InterestRule(annualRate, perYear, plan.compounding);
             newPayment = true;
         }
         if (newPayment) {
-            payment = RecomputedPayment(balance, annualRate, terms.months - month + 1);
+            payment = RecomputedPayment(plan, balance, annualRate, payments - number + 1);
         }
         ScheduleRow row;
-        row.period = month;
+        row.period = number;
         row.annualRate = annualRate;
-        if (dated) {
-            row.date = PaymentDate(plan.firstPayment, month);
-        }
+        row.date = calendar.Date(number); // not ok() when undated
         // From here on BuildSchedule's month. |interest| <= MaxAmountCents and
         // 0 < balance <= MaxAmountCents: no overflow.
         if (!rule.Interest(balance, row.interest)) {
             Fail(schedule, ScheduleStatus::TooLarge);
             break;
         }
-        // Not negative: every rate charged is above -100 % a month.
+        // Not negative: every rate charged is above -100 % a period.
         const Cents owed = balance + row.interest;
         if (owed > MaxAmountCents) {
             Fail(schedule, ScheduleStatus::TooLarge);
             break;
         }
-        if (month == terms.months || payment >= owed) {
+        if (number == payments || payment >= owed) {
             // The last payment: whatever is owed, so the balance ends at exactly 0.
             row.payment = owed;
             row.principal = balance;
@@ -84,12 +124,12 @@ PlanSchedule BuildPlanSchedule(const LoanPlan& plan) {
             row.payment = payment;
             row.principal = payment - row.interest;
             balance = owed - payment; // still above 0 here
-            row.extra = std::min(events.ExtraAt(month), balance);
+            row.extra = std::min(events.ExtraAt(number), balance);
             balance -= row.extra;
         }
         recast = plan.effect == PrepaymentEffect::LowerPayment && row.extra > 0;
-        // At most MaxListedMonths rows of amounts up to MaxAmountCents: the sums stay below
-        // 2.4e17 cents.
+        // At most MaxScheduleYears * 52 = 5,200 rows of amounts up to MaxAmountCents: the sums
+        // stay below 1.1e18 cents.
         schedule.totalInterest += row.interest;
         schedule.totalPaid += row.payment + row.extra;
         row.totalInterest = schedule.totalInterest;
@@ -99,7 +139,7 @@ PlanSchedule BuildPlanSchedule(const LoanPlan& plan) {
     if (schedule.status == ScheduleStatus::Ok) {
         result.notes = events.Notes(schedule.rows);
     }
-    if (!dated && plan.firstPayment != std::chrono::year_month_day{}) {
+    if (!calendar.Dated() && plan.firstPayment != std::chrono::year_month_day{}) {
         result.notes.insert(result.notes.begin(),
                             "The first payment date is not a calendar date: the payments have "
                             "no dates.");

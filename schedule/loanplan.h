@@ -34,9 +34,30 @@
 //   MaxPrepayments / MaxRateChanges. Entries that cannot be used are not made at all; nothing is
 //   guessed.
 //
+// Frequency and compounding: the plan is paid monthly, semi-monthly, biweekly, weekly or
+// accelerated (PaymentFrequency), its rate compounded with the payments, semi-annually or
+// annually (Compounding). The terms stay as booked, by the month: terms.months is the term
+// and terms.payment the monthly payment at the rate compounded with the payments. Then:
+// - the schedule has PaymentsInMonths(terms.months) payments at most, each charged the
+//   periodic rate (InterestRule), dated by PaymentCalendar; "month" above reads "payment";
+// - the regular payment is terms.payment when the plan is monthly with the payments'
+//   compounding; accelerated with the payments' compounding, terms.payment / 2 or / 4 to
+//   the cent (halves away from zero); else it is computed as a recast is (below);
+// - a recomputed payment (a recast, a rate change, a computed start) is the level payment
+//   of the balance at the periodic rate over the payments left of the term; accelerated,
+//   the level monthly payment (at the monthly rate of the compounding rule) over the months
+//   left of the term (payments left * 12 / p, a part month counting as one, at most
+//   terms.months) divided by 2 or 4, to the cent, so that it stays accelerated;
+// - events given by a payment number count payments of the frequency: a prepayment every
+//   month is one with every payment, every year one every p payments, every N months one
+//   every N payments; events given by a date fall on the payments of the calendar;
+// - a rate is usable while the periodic rate is above -100 % (PeriodicRateAllowed).
+// A monthly plan compounded with the payments is the schedule above, to the cent.
+//
 // No window code: the schedule window, the loan file and the tests build on it.
 #pragma once
 
+#include "frequency.h"
 #include "schedule.h"
 
 #include <chrono>
@@ -96,6 +117,8 @@ struct LoanPlan {
     std::vector<Prepayment> prepayments; // in any order
     PrepaymentEffect effect = PrepaymentEffect::ShortenTerm;
     std::vector<RateChange> rateChanges; // in any order
+    PaymentFrequency frequency = PaymentFrequency::Monthly;
+    Compounding compounding = Compounding::WithPayments;
 };
 
 // The date of payment `number` (1-based): the first payment's day of month in the month
@@ -115,14 +138,14 @@ struct PlanSchedule {
     std::vector<std::string> notes; // plain sentences: events that did nothing, and why
 };
 
-// The schedule of the plan. With no prepayments and no rate changes it is BuildSchedule's
-// schedule of the terms; a plan of one monthly extra from payment 1 and one lump sum in one
-// month (ShortenTerm) gives BuildSchedule(terms, extras) to the cent. The status is
-// CheckTerms' of the terms, or TooLarge when a month's amounts grow beyond MaxAmountCents
-// (no rows then, as BuildSchedule).
+// The schedule of the plan. Monthly, compounded with the payments, with no prepayments and no rate
+// changes it is BuildSchedule's schedule of the terms; a plan of one monthly extra from payment 1
+// and one lump sum in one month (ShortenTerm) gives BuildSchedule(terms, extras) to the cent. The
+// status is CheckTerms' of the terms, or TooLarge when a month's amounts grow beyond MaxAmountCents
+// (no rows then, as BuildSchedule), or RateTooLow when the periodic rate is -100 % or less.
 PlanSchedule BuildPlanSchedule(const LoanPlan& plan);
 
-// Rows of calendar years: consecutive payments dated in the same year add up, the period
-// is the year (2028); totalInterest, balance, date and annualRate those of the year's last
-// payment. Undated rows (date not ok()) make rows of period 0.
+// Rows of calendar years (of payments of any frequency): consecutive payments dated in the same
+// year add up, the period is the year (2028); totalInterest, balance, date and annualRate those of
+// the year's last payment. Undated rows (date not ok()) make rows of period 0.
 std::vector<ScheduleRow> CalendarYearRows(const std::vector<ScheduleRow>& monthRows);

@@ -54,7 +54,7 @@ std::string BeyondTheLimitNote(std::size_t count, std::size_t limit, const char*
 
 // The payment a start falls on (a date: the first payment on or after it), or false and
 // why not.
-bool StartPayment(const PlanWhen& when, year_month_day firstPayment, std::int64_t& payment,
+bool StartPayment(const PlanWhen& when, const PaymentCalendar& calendar, std::int64_t& payment,
                   std::string& why) {
     if (!when.date) {
         payment = when.payment;
@@ -65,17 +65,17 @@ bool StartPayment(const PlanWhen& when, year_month_day firstPayment, std::int64_
         why = "is not on a calendar date";
         return false;
     }
-    if (!firstPayment.ok()) {
+    if (!calendar.Dated()) {
         why = "has a date, but the payments have none";
         return false;
     }
-    payment = PaymentOnOrAfter(firstPayment, *when.date);
+    payment = calendar.OnOrAfter(*when.date);
     return true;
 }
 
 // The last payment an end allows (a date: the last payment on or before it; 0 when that
 // is before the first payment), or false and why not.
-bool EndPayment(const PlanWhen& when, year_month_day firstPayment, std::int64_t& payment,
+bool EndPayment(const PlanWhen& when, const PaymentCalendar& calendar, std::int64_t& payment,
                 std::string& why) {
     if (!when.date) {
         payment = when.payment;
@@ -85,24 +85,22 @@ bool EndPayment(const PlanWhen& when, year_month_day firstPayment, std::int64_t&
         why = "ends on " + words::IsoDateText(*when.date) + ", which is not a calendar date";
         return false;
     }
-    if (!firstPayment.ok()) {
+    if (!calendar.Dated()) {
         why = "has an end date, but the payments have no dates";
         return false;
     }
-    const int onOrAfter = PaymentOnOrAfter(firstPayment, *when.date);
     // Beyond the listed payments the end allows every payment a schedule lists.
-    const bool onTheDate =
-        onOrAfter > MaxListedMonths || PaymentDate(firstPayment, onOrAfter) == *when.date;
-    payment = onTheDate ? onOrAfter : onOrAfter - 1;
+    payment = calendar.OnOrBefore(*when.date);
     return true;
 }
 
 } // namespace
 
-PlanEvents::PlanEvents(const LoanPlan& plan)
-    : plan_(plan), months_(plan.terms.months),
-      extraAt_(static_cast<std::size_t>(plan.terms.months) + 1, 0),
-      rateChangeAt_(static_cast<std::size_t>(plan.terms.months) + 1, -1) {
+PlanEvents::PlanEvents(const LoanPlan& plan, int payments, const PaymentCalendar& calendar)
+    : plan_(plan), calendar_(calendar), months_(payments),
+      maxPayments_(MaxListedPayments(plan.frequency)),
+      extraAt_(static_cast<std::size_t>(payments) + 1, 0),
+      rateChangeAt_(static_cast<std::size_t>(payments) + 1, -1) {
     prepayments_.resize(std::min(plan.prepayments.size(), MaxPrepayments));
     for (std::size_t i = 0; i < prepayments_.size(); ++i) {
         PlacePrepayment(plan.prepayments[i], prepayments_[i]);
@@ -124,13 +122,13 @@ void PlanEvents::PlacePrepayment(const Prepayment& prepayment, Placed& placed) {
         placed.note = what + " has no interval of 1 month or more: not made.";
         return;
     }
-    if (!StartPayment(prepayment.start, plan_.firstPayment, placed.start, why)) {
+    if (!StartPayment(prepayment.start, calendar_, placed.start, why)) {
         placed.note = what + " " + why + ": not made.";
         return;
     }
-    placed.end = MaxListedMonths; // no end: every payment a schedule lists
+    placed.end = maxPayments_; // no end: every payment a schedule lists
     if (prepayment.end) {
-        if (!EndPayment(*prepayment.end, plan_.firstPayment, placed.end, why)) {
+        if (!EndPayment(*prepayment.end, calendar_, placed.end, why)) {
             placed.note = what + " " + why + ": not made.";
             return;
         }
@@ -142,13 +140,13 @@ void PlanEvents::PlacePrepayment(const Prepayment& prepayment, Placed& placed) {
     }
     switch (prepayment.repeat) {
     case PrepaymentRepeat::Once:
-        placed.step = MaxListedMonths; // from payment 1 or later, beyond every listed one
+        placed.step = maxPayments_; // from payment 1 or later, beyond every listed one
         break;
     case PrepaymentRepeat::EveryMonth:
         placed.step = 1;
         break;
     case PrepaymentRepeat::EveryYear:
-        placed.step = 12;
+        placed.step = PaymentsPerYear(plan_.frequency); // a year of payments
         break;
     case PrepaymentRepeat::EveryNMonths:
         placed.step = prepayment.everyMonths;
@@ -158,7 +156,7 @@ void PlanEvents::PlacePrepayment(const Prepayment& prepayment, Placed& placed) {
         placed.note = what + " repeats in a way the schedule does not know: not made.";
         return;
     }
-    // At most MaxListedMonths occurrences, each sum capped: no overflow, no long loop.
+    // At most MaxListedPayments occurrences, each sum capped: no overflow, no long loop.
     const Cents amount = std::min(prepayment.amount, MaxAmountCents);
     const std::int64_t last = std::min<std::int64_t>(placed.end, months_);
     for (std::int64_t month = placed.start; month <= last; month += placed.step) {
@@ -177,11 +175,14 @@ void PlanEvents::PlaceRateChange(std::size_t index, std::vector<Placed>& placed)
         return;
     }
     const std::string what = RateChangeText(change);
-    if (MonthlyRate(change.annualRate) <= -1.0) {
-        here.note = what + " is -100 % a month or less: not made.";
+    if (!PeriodicRateAllowed(change.annualRate, PaymentsPerYear(plan_.frequency),
+                             plan_.compounding)) {
+        here.note = what + " is -100 % a " +
+                    (plan_.frequency == PaymentFrequency::Monthly ? "month" : "payment period") +
+                    " or less: not made.";
         return;
     }
-    if (!StartPayment(change.from, plan_.firstPayment, here.start, why)) {
+    if (!StartPayment(change.from, calendar_, here.start, why)) {
         here.note = what + " " + why + ": not made.";
         return;
     }

@@ -10,9 +10,9 @@
 
 class PlanEvents {
 public:
-    // Places every entry of the plan on the payments 1 .. plan.terms.months (which must be
-    // 1 .. MaxListedMonths).
-    explicit PlanEvents(const LoanPlan& plan);
+    // Places every entry of the plan on the payments 1 .. payments (which must be
+    // 1 .. MaxListedPayments of the plan's frequency), dated by the calendar.
+    PlanEvents(const LoanPlan& plan, int payments, const PaymentCalendar& calendar);
 
     // The prepayments due with payment `month` (1 .. months), summed and capped at
     // MaxAmountCents.
@@ -45,7 +45,9 @@ private:
                                const std::vector<ScheduleRow>& rows) const;
 
     const LoanPlan& plan_;
-    int months_;
+    const PaymentCalendar& calendar_;
+    int months_;                      // the payments of the term
+    int maxPayments_;                 // the most payments a schedule of the frequency lists
     std::vector<Cents> extraAt_;      // by payment number; [0] unused
     std::vector<int> rateChangeAt_;   // by payment number: index in plan_.rateChanges, or -1
     std::vector<Placed> prepayments_; // the first MaxPrepayments entries

@@ -103,13 +103,15 @@ Schedule BuildSchedule(const LoanTerms& terms, const Extras& extras) {
     return schedule;
 }
 
-std::vector<ScheduleRow> YearlyRows(const std::vector<ScheduleRow>& monthRows) {
+std::vector<ScheduleRow> YearlyRows(const std::vector<ScheduleRow>& monthRows,
+                                    int paymentsPerYear) {
+    const auto perYear = static_cast<std::size_t>(std::max(paymentsPerYear, 1));
     std::vector<ScheduleRow> years;
-    years.reserve((monthRows.size() + 11) / 12);
+    years.reserve((monthRows.size() + perYear - 1) / perYear);
     for (std::size_t i = 0; i < monthRows.size(); ++i) {
-        if (i % 12 == 0) {
+        if (i % perYear == 0) {
             ScheduleRow year;
-            year.period = static_cast<int>(i / 12) + 1;
+            year.period = static_cast<int>(i / perYear) + 1;
             years.push_back(year);
         }
         AddMonth(years.back(), monthRows[i]);
@@ -193,11 +195,14 @@ Cents ZeroRatePayment(Cents principal, int months) {
 }
 
 Cents LevelPaymentCents(Cents principal, double annualRate, int months) {
-    const double monthlyRate = MonthlyRate(annualRate);
-    if (monthlyRate == 0.0) {
-        return ZeroRatePayment(principal, months);
+    return PeriodicLevelPaymentCents(principal, MonthlyRate(annualRate), months);
+}
+
+Cents PeriodicLevelPaymentCents(Cents principal, double periodicRate, int payments) {
+    if (periodicRate == 0.0) {
+        return ZeroRatePayment(principal, payments);
     }
-    return ToCents(CalcPayment(static_cast<double>(principal) / 100.0, monthlyRate, months));
+    return ToCents(CalcPayment(static_cast<double>(principal) / 100.0, periodicRate, payments));
 }
 
 std::string CentsText(Cents amount) {

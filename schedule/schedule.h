@@ -10,6 +10,8 @@
 // build on it.
 #pragma once
 
+#include "frequency.h"
+
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -22,9 +24,9 @@ using Cents = std::int64_t; // money in whole cents
 constexpr int MaxListedMonths = 1200;
 
 // Largest amount (loan, payment, extra, balance, one month's interest) the schedule
-// carries: 1,000,000,000,000.00. With at most MaxListedMonths rows, every sum of the
-// schedule (total paid, total interest, a year's payments) stays below 2.4e17 cents and
-// so fits in 64 bits, and every amount is exact as a double.
+// carries: 1,000,000,000,000.00. With at most MaxListedMonths rows (a plan paid weekly:
+// 5,200), every sum of the schedule (total paid, total interest, a year's payments) stays
+// below 1.1e18 cents and so fits in 64 bits, and every amount is exact as a double.
 constexpr Cents MaxAmountCents = 100'000'000'000'000;
 
 struct LoanTerms {         // a level-payment loan as a lender books it
@@ -72,9 +74,10 @@ enum class ScheduleStatus {
 
 struct Schedule {
     ScheduleStatus status = ScheduleStatus::Ok;
-    LoanTerms terms;               // as given
-    std::vector<ScheduleRow> rows; // one per month; empty unless Ok
-    Cents totalPaid = 0;           // sum of payment + extra
+    LoanTerms terms;                                        // as given
+    PaymentFrequency frequency = PaymentFrequency::Monthly; // of the rows (a plan's)
+    std::vector<ScheduleRow> rows;                          // one per month; empty unless Ok
+    Cents totalPaid = 0;                                    // sum of payment + extra
     Cents totalInterest = 0;
 };
 
@@ -86,10 +89,11 @@ ScheduleStatus CheckTerms(const LoanTerms& terms);
 // The monthly schedule of the loan with the extra payments. Negative extras count as none.
 Schedule BuildSchedule(const LoanTerms& terms, const Extras& extras = {});
 
-// 12 months a row; a last part year gets its own row; payment/principal/interest/extra are
-// the year's sums; totalInterest, balance, date and annualRate those of the year's last
-// month.
-std::vector<ScheduleRow> YearlyRows(const std::vector<ScheduleRow>& monthRows);
+// 12 months a row (paymentsPerYear payments, for a plan paid other than monthly); a last
+// part year gets its own row; payment/principal/interest/extra are the year's sums;
+// totalInterest, balance, date and annualRate those of the year's last month.
+std::vector<ScheduleRow> YearlyRows(const std::vector<ScheduleRow>& monthRows,
+                                    int paymentsPerYear = 12);
 
 // One plain English sentence for the user.
 std::string ScheduleStatusText(ScheduleStatus status);
@@ -110,6 +114,10 @@ Cents ZeroRatePayment(Cents principal, int months);
 // CalcPayment in units rounded by ToCents (not-a-number gives 0, beyond 64 bits of cents
 // saturates). Callers check the range.
 Cents LevelPaymentCents(Cents principal, double annualRate, int months);
+
+// The same at any periodic rate over `payments` periods (LevelPaymentCents is it at
+// MonthlyRate(annualRate)).
+Cents PeriodicLevelPaymentCents(Cents principal, double periodicRate, int payments);
 
 // "1234.56", "-0.05", "0.00": period, no grouping.
 std::string CentsText(Cents amount);

@@ -57,6 +57,17 @@ std::string Plural(int count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+// The term: "30 years (360 payments)" monthly, "Biweekly, 26 a year: 638 payments" paid
+// otherwise; compared by its length in months.
+Cell TermCell(const LoanOutcome& loan) {
+    const std::string payments = Plural(loan.months, "payment", "payments");
+    if (loan.frequency == PaymentFrequency::Monthly) {
+        return {TermText(loan.months) + " (" + payments + ")", static_cast<double>(loan.months)};
+    }
+    return {FrequencyText(loan.frequency) + ": " + payments,
+            loan.months * 12.0 / PaymentsPerYear(loan.frequency)};
+}
+
 struct RowSpec {
     const char* label;
     Best best;
@@ -73,12 +84,7 @@ std::vector<RowSpec> RowSpecs() {
          }},
         {"Monthly payment", Best::Lowest,
          [](const LoanOutcome& loan) { return AmountCell(loan.payment); }},
-        {"Term", Best::Lowest,
-         [](const LoanOutcome& loan) {
-             return Cell{TermText(loan.months) + " (" + Plural(loan.months, "payment", "payments") +
-                             ")",
-                         static_cast<double>(loan.months)};
-         }},
+        {"Term", Best::Lowest, TermCell},
         {"Payoff date", Best::Lowest,
          [](const LoanOutcome& loan) { return DateCell(loan.payoff); }},
         {"Total paid", Best::Lowest,

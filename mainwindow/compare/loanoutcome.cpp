@@ -27,7 +27,8 @@ LoanOutcome OutcomeOf(const LoanWorkup& workup) {
     const ScheduleRow& first = schedule.rows.front();
     outcome.amountBorrowed = schedule.terms.principal;
     outcome.annualRate = first.annualRate;
-    outcome.payment = first.payment;
+    outcome.frequency = schedule.frequency;
+    outcome.payment = AverageMonthly(first.payment, schedule.frequency);
     outcome.months = static_cast<int>(schedule.rows.size());
     outcome.firstPayment = workup.plan.firstPayment;
     outcome.payoff = schedule.rows.back().date;

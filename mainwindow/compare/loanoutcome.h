@@ -21,9 +21,12 @@ struct LoanOutcome {
     std::string problem; // that reason in one sentence; empty when Ok
 
     // The rest holds only when status is Ok.
-    Cents amountBorrowed = 0;                   // the schedule's principal
-    double annualRate = 0;                      // of the first month (fraction)
-    Cents payment = 0;                          // the first regular payment (principal + interest)
+    Cents amountBorrowed = 0; // the schedule's principal
+    double annualRate = 0;    // of the first month (fraction)
+    // What the first regular payment (principal + interest) takes from the account in an
+    // average month: the payment itself when monthly, payment * p / 12 otherwise.
+    Cents payment = 0;
+    PaymentFrequency frequency = PaymentFrequency::Monthly;
     int months = 0;                             // number of payments made
     std::chrono::year_month_day firstPayment{}; // date of payment 1
     std::chrono::year_month_day payoff{};       // date of the last payment

@@ -1,6 +1,7 @@
 #include "planpanel.h"
 
 #include "accessible.h"
+#include "paymentchoices.h"
 #include "planwhenfields.h"
 
 #include <wx/button.h>
@@ -113,6 +114,7 @@ PlanPanel::PlanPanel(wxWindow* parent, wxWindowID id)
     : wxScrolled<wxPanel>(parent, id, wxDefaultPosition, wxDefaultSize,
                           wxTAB_TRAVERSAL | wxVSCROLL) {
     SetSizer(new wxBoxSizer(wxVERTICAL));
+    PaidHow = std::make_unique<PaymentChoices>(this, GetSizer(), [this] { Changed(); });
     BuildPrepayments();
     BuildEffect();
     BuildRateChanges();
@@ -263,6 +265,18 @@ void PlanPanel::SetEntries(const std::vector<PrepaymentEntry>& prepayments,
 PrepaymentEffect PlanPanel::GetEffect() const {
     return RbLowerPayment->GetValue() ? PrepaymentEffect::LowerPayment
                                       : PrepaymentEffect::ShortenTerm;
+}
+
+void PlanPanel::SetPaidHow(PaymentFrequency frequency, Compounding compounding) {
+    PaidHow->Set(frequency, compounding);
+}
+
+PaymentFrequency PlanPanel::GetFrequency() const {
+    return PaidHow->Frequency();
+}
+
+Compounding PlanPanel::GetCompounding() const {
+    return PaidHow->CompoundingRule();
 }
 
 void PlanPanel::SetOnChanged(std::function<void()> onChanged) {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class PaymentChoices;
 class PlanWhenFields;
 class wxButton;
 class wxCheckBox;
@@ -41,6 +42,12 @@ public:
     std::vector<RateChangeEntry> GetRateChanges() const { return rateChanges_; }
     PrepaymentEffect GetEffect() const;
 
+    // How the loan is paid (its own box above the prepayments, paymentchoices.h). Set does
+    // not call the change callback; a choice made calls it.
+    void SetPaidHow(PaymentFrequency frequency, Compounding compounding);
+    PaymentFrequency GetFrequency() const;
+    Compounding GetCompounding() const;
+
     // Called after every add, update or remove of an entry and every change of what a
     // prepayment does (not for typing in the fields, nor for SetEntries).
     void SetOnChanged(std::function<void()> onChanged);
@@ -50,6 +57,7 @@ public:
     RateChangeEntry RateChangeFromFields() const;
 
     // Controls. The panel owns them (they are its children); these only refer to them.
+    std::unique_ptr<PaymentChoices> PaidHow;
     // Prepayments: columns Amount, From, Repeat, Until.
     wxDataViewListCtrl* PrepaymentList = nullptr;
     wxTextCtrl* TxtAmount = nullptr;

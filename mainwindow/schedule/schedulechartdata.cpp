@@ -104,7 +104,8 @@ ChartData ScheduleChartData(const Schedule& schedule, const Schedule& plain, con
     }
     const bool dated = !schedule.rows.empty() && schedule.rows.front().date.ok();
     for (const ScheduleRow& year :
-         dated ? CalendarYearRows(schedule.rows) : YearlyRows(schedule.rows)) {
+         dated ? CalendarYearRows(schedule.rows)
+               : YearlyRows(schedule.rows, PaymentsPerYear(schedule.frequency))) {
         data.yearPrincipal.push_back(static_cast<double>(year.principal + year.extra) / 100.0);
         data.yearInterest.push_back(static_cast<double>(year.interest) / 100.0);
     }

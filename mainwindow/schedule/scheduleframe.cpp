@@ -304,6 +304,8 @@ void ScheduleFrame::GetPlanEntries(LoanDocument& doc) const {
     doc.prepayments = Plan->GetPrepayments();
     doc.effect = Plan->GetEffect();
     doc.rateChanges = Plan->GetRateChanges();
+    doc.frequency = Plan->GetFrequency();
+    doc.compounding = Plan->GetCompounding();
 }
 
 void ScheduleFrame::SetPlanEntries(const LoanDocument& doc) {
@@ -318,6 +320,7 @@ void ScheduleFrame::SetPlanEntries(const LoanDocument& doc) {
     const bool pickable = doc.firstPayment && InDocumentYears(*doc.firstPayment);
     DateFirstPayment->SetValue(ToWxDate(pickable ? *doc.firstPayment : DefaultFirstPayment()));
     Plan->SetEntries(doc.prepayments, doc.rateChanges, doc.effect);
+    Plan->SetPaidHow(doc.frequency, doc.compounding);
     settingEntries_ = false;
     Recalculate();
 }
@@ -375,7 +378,7 @@ void ScheduleFrame::ShowTable() {
     if (RbCalendar->GetValue()) {
         Table->SetRows(CalendarYearRows(rows), true);
     } else if (RbYearly->GetValue()) {
-        Table->SetRows(YearlyRows(rows), true);
+        Table->SetRows(YearlyRows(rows, PaymentsPerYear(workup_.schedule.frequency)), true);
     } else {
         Table->SetRows(rows, false);
     }

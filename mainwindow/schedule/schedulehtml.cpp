@@ -79,14 +79,27 @@ std::string PayoffText(int months) {
     return Plural(months / 12, "year", "years") + ' ' + Plural(months % 12, "month", "months");
 }
 
+// The regular payment: the booked monthly one, or paid otherwise the first row's with its
+// frequency ("966.64 (Accelerated biweekly, 26 a year)").
+std::string RegularPaymentText(const Schedule& schedule) {
+    if (schedule.frequency == PaymentFrequency::Monthly || schedule.rows.empty()) {
+        return words::MoneyText(schedule.terms.payment);
+    }
+    return words::MoneyText(schedule.rows.front().payment) + " (" +
+           FrequencyText(schedule.frequency) + ")";
+}
+
 std::vector<SummaryLine> ScheduleSummaryLines(const Schedule& schedule) {
     const int payments = static_cast<int>(schedule.rows.size());
+    // The months the payments span (a part month counting as one).
+    const int perYear = PaymentsPerYear(schedule.frequency);
+    const int months = (payments * 12 + perYear - 1) / perYear;
     return {
         {"Loan amount", words::MoneyText(schedule.terms.principal)},
         {"Annual interest rate", words::PercentText(schedule.terms.annualRate)},
-        {"Monthly payment", words::MoneyText(schedule.terms.payment)},
+        {"Monthly payment", RegularPaymentText(schedule)},
         {"Number of payments", std::to_string(payments)},
-        {"Paid off after", PayoffText(payments)},
+        {"Paid off after", PayoffText(months)},
         {"Paid off in", schedule.rows.empty()
                             ? std::string()
                             : words::MonthYearText(schedule.rows.back().date.year() /
@@ -204,7 +217,8 @@ std::string ScheduleHtml(const Schedule& schedule, const LoanPlan& plan,
         AppendTable(html, CalendarYearRows(schedule.rows), true, date);
     } else {
         html += "<h3>Yearly schedule</h3>\n";
-        AppendTable(html, YearlyRows(schedule.rows), true, date);
+        AppendTable(html, YearlyRows(schedule.rows, PaymentsPerYear(schedule.frequency)), true,
+                    date);
     }
     html += "<h3>Monthly schedule</h3>\n";
     AppendTable(html, schedule.rows, false, date);

@@ -35,6 +35,10 @@ Definitions (as the program documents them):
   amount financed = amount borrowed - points - fees at closing - financed fees
   contract        = the schedule without prepayments (rate changes kept)
   monthly rate i:   amount = sum_k payment_k (1 + i)^-k, payment_k the cents paid in month k
+  Paid p times a year (a plan's "frequency"): the payment period is the unit period, so
+  i is the rate of a period, the US rates are p i, the EU ones (1 + i)^p - 1 (t = k / p
+  years), the premium is PCT / 100 * amount borrowed / p with each payment, and the
+  monthly cost counts the payment and the premium at amount * p / 12 (halves away).
   US APR = 12 i on the amount financed and the contract's payments plus the premiums
            of payments 1 .. ends (Regulation Z appendix J, actuarial method, monthly unit)
   EU APR = (1 + i)^12 - 1 on the same: the X of amount = sum_k payment_k (1 + X)^-(k/12)
@@ -63,7 +67,7 @@ from decimal import Decimal, getcontext
 from fractions import Fraction
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "schedule"))
-from reference_schedule import plan_schedule, schedule  # noqa: E402  (exact fractions)
+from reference_schedule import PER_YEAR, plan_schedule, schedule  # noqa: E402  (exact fractions)
 
 getcontext().prec = 60
 
@@ -110,12 +114,12 @@ def monthly_rate(amount, payments):
     return 1 / v - 1
 
 
-def apr_us(i):
-    return 12 * i
+def apr_us(i, per_year=12):
+    return per_year * i
 
 
-def apr_eu(i):
-    return (1 + i) ** 12 - 1
+def apr_eu(i, per_year=12):
+    return (1 + i) ** per_year - 1
 
 
 def stated(fraction, decimals=3):
@@ -137,17 +141,17 @@ def first_month_at_most(principal, balances, price, share):
     return None
 
 
-def print_rate(name, amount, payments):
+def print_rate(name, amount, payments, per_year=12):
     i = monthly_rate(amount, payments)
     if i is None:
         print(f"{name} none")
     else:
-        print(f"{name}_us {apr_us(i):.20f} stated {stated(apr_us(i))}")
-        print(f"{name}_eu {apr_eu(i):.20f} stated {stated(apr_eu(i))}")
+        print(f"{name}_us {apr_us(i, per_year):.20f} stated {stated(apr_us(i, per_year))}")
+        print(f"{name}_eu {apr_eu(i, per_year):.20f} stated {stated(apr_eu(i, per_year))}")
 
 
-def summarize(args, borrowed, contract, actual):
-    """contract, actual: lists of (payment, extra, balance), one a month."""
+def summarize(args, borrowed, contract, actual, per_year=12):
+    """contract, actual: lists of (payment, extra, balance), one a payment period."""
     loan_amount = borrowed - args.financed
     points = round_half_away(Fraction(args.points) / 100 * loan_amount)
     financed = borrowed - points - args.closing - args.financed
@@ -171,7 +175,7 @@ def summarize(args, borrowed, contract, actual):
                     "midpoint" if midpoint == with_premium else "payoff")
         cancel = min(may_actual, may_contract)
         until_cancel = min(cancel, with_premium)
-        premium = round_half_away(Fraction(args.pmi) / 100 * borrowed / 12)
+        premium = round_half_away(Fraction(args.pmi) / 100 * borrowed / per_year)
         print(f"may_cancel {cancel} (actual {may_actual}, contract {may_contract})"
               f" termination {termination} midpoint {midpoint} ends {ends}")
         print(f"premium {premium} payments_with_premium {with_premium} ended_by {ended_by}"
@@ -184,8 +188,8 @@ def summarize(args, borrowed, contract, actual):
           f" finance_charge {sum(owed) - financed}")
     if financed > 0:
         i = monthly_rate(financed, owed)
-        print(f"us_apr {apr_us(i):.20f} stated {stated(apr_us(i))}")
-        print(f"eu_apr {apr_eu(i):.20f} stated {stated(apr_eu(i))}")
+        print(f"us_apr {apr_us(i, per_year):.20f} stated {stated(apr_us(i, per_year))}")
+        print(f"eu_apr {apr_eu(i, per_year):.20f} stated {stated(apr_eu(i, per_year))}")
     else:
         print("no APR")
 
@@ -193,15 +197,17 @@ def summarize(args, borrowed, contract, actual):
     paid = [p + e + (premium if k <= until_cancel else 0)
             for k, (p, e, _) in enumerate(actual, start=1)]
     print(f"received {received} paid_with_plan {sum(paid)}")
-    print_rate("plan", received, paid)
+    print_rate("plan", received, paid, per_year)
 
     tax = round_half_away(Fraction(args.tax, 12))
     insurance = round_half_away(Fraction(args.insurance, 12))
-    first_premium = premium if with_premium > 0 else 0
-    total = contract[0][0] + tax + insurance + args.dues + first_premium
+    def in_a_month(amount):  # what a payment p times a year takes in an average month
+        return round_half_away(Fraction(amount * per_year, 12))
+    first_premium = in_a_month(premium) if with_premium > 0 else 0
+    total = in_a_month(contract[0][0]) + tax + insurance + args.dues + first_premium
     extra_month = next((k for k, (_, e, _) in enumerate(actual, start=1) if e > 0), 0)
     extra = actual[extra_month - 1][1] if extra_month else 0
-    print(f"monthly {contract[0][0]} tax {tax} insurance {insurance} dues {args.dues}"
+    print(f"monthly {in_a_month(contract[0][0])} tax {tax} insurance {insurance} dues {args.dues}"
           f" premium {first_premium} total {total}")
     print(f"extra_payment {extra_month} extra {extra} total_with_extra {total + extra}")
     print(f"cash_at_closing {args.down + points + args.closing + args.other}")
@@ -224,7 +230,8 @@ def plan(args):
     # Rows: (month, date, payment, principal, interest, extra, total interest, balance, rate).
     contract = [(r[2], r[5], r[7]) for r in plan_schedule(contract_plan)]
     actual = [(r[2], r[5], r[7]) for r in plan_schedule(loan_plan)]
-    summarize(args, loan_plan["principal"], contract, actual)
+    summarize(args, loan_plan["principal"], contract, actual,
+              PER_YEAR[loan_plan.get("frequency", "monthly")])
 
 
 def stream(args):

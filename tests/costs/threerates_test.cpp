@@ -25,6 +25,13 @@
 
 namespace {
 
+LoanPlan Paid(LoanPlan plan, PaymentFrequency frequency,
+              Compounding compounding = Compounding::WithPayments) {
+    plan.frequency = frequency;
+    plan.compounding = compounding;
+    return plan;
+}
+
 struct RatesCase {
     const char* name;
     LoanPlan plan; // principal: the amount borrowed
@@ -200,6 +207,48 @@ const RatesCase Cases[] = {
      239289,
      269289,
      4000000},
+    // Paid biweekly, the payment period is the unit period (Regulation Z appendix J (b)(4),
+    // 26 unit periods a year by (b)(5)(iv); annex I of 2014/17/EU with t = k / 26 years):
+    // apr_reference.py plan '{"principal": 30000000, "rate": "0.06", "payment": 179865,
+    //   "months": 360, "frequency": "biweekly", ...}' --points 2 --closing 300000
+    // 829.75 every 14 days takes 1,797.79 from the account in an average month.
+    {"biweekly, 2 points and 3,000.00",
+     Paid(Plan(Six, Undated, {}), PaymentFrequency::Biweekly),
+     {PointsAndFees, {}},
+     64720218,
+     0.06286461916325046272,
+     0.06480186777753056350,
+     64720218,
+     0.06286461916325046272,
+     {"6.286", "6.480", "6.286"},
+     0,
+     InsuranceEnd::NotCharged,
+     0,
+     179779,
+     179779,
+     900000},
+    // Accelerated biweekly at 6.5 % compounded semi-annually, insured, 500.00 a year extra:
+    // apr_reference.py plan '{"principal": 30000000, "rate": "0.065", "payment": 189620,
+    //   "months": 360, "prepayments": [{"amount": 50000, "start": 1, "repeat": "year"}],
+    //   "frequency": "accelerated-biweekly", "compounding": "semiannual"}'
+    //   --price 31580000 --pmi 0.55 --tax 360000 --insurance 120000 --dues 5000
+    // The premium is 0.55 % / 26 with each payment (63.46).
+    {"accelerated biweekly, semi-annual, insured",
+     Paid(Plan(SixAndAHalf, Undated, {Repeated(50000, At(1), PrepaymentRepeat::EveryYear)}),
+          PaymentFrequency::AcceleratedBiweekly, Compounding::SemiAnnual),
+     {{}, {31580000, 0, 360000, 120000, 5000, 0.55}},
+     60275503,
+     0.06785318441296192600,
+     0.07011358670970375033,
+     58413732,
+     0.06748330706255655027,
+     {"6.785", "7.011", "6.748"},
+     206,
+     InsuranceEnd::TerminationDate,
+     173,
+     262332,
+     312332,
+     0},
 };
 
 class ThreeRates : public ::testing::TestWithParam<RatesCase> {};

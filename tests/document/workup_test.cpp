@@ -337,6 +337,34 @@ TEST(Workup, FeesThatMakeTheLoanTooLargeCountAsNone) {
     EXPECT_EQ(workup.costs.problems.front().sentence, FeesLeftOutText(ScheduleStatus::TooLarge));
 }
 
+// The schedule follows the document's frequency and compounding; the case solved (the main
+// window's report) stays monthly. Figures from tests/schedule/reference_schedule.py --plan:
+// 899.33 every 14 days repays 300,000.00 at 6 % in 638 payments, the last on 30 June 2051;
+// 500,000.00 at 5 % compounded semi-annually is 2,908.02 a month (Interest Act, R.S.C. 1985
+// c. I-15 s. 6), against the 2,922.95 of monthly compounding.
+TEST(Workup, PaysAtTheDocumentsFrequencyAndCompounding) {
+    LoanDocument doc = Loan(0, 2027y / January / 29);
+    doc.frequency = PaymentFrequency::AcceleratedBiweekly;
+    const LoanWorkup biweekly = WorkUp(doc, Today);
+    ASSERT_TRUE(biweekly.Ok());
+    EXPECT_EQ(179865, biweekly.solved.terms.payment);
+    EXPECT_EQ(PaymentFrequency::AcceleratedBiweekly, biweekly.schedule.frequency);
+    ASSERT_EQ(638u, biweekly.schedule.rows.size());
+    EXPECT_EQ(89933, biweekly.schedule.rows.front().payment);
+    EXPECT_EQ(2051y / June / 30, biweekly.schedule.rows.back().date);
+    EXPECT_EQ(638u, biweekly.plain.rows.size());
+
+    LoanDocument canadian = Loan(0);
+    canadian.loanAmount = "500,000";
+    canadian.ratePercent = "5";
+    canadian.months = "300";
+    canadian.compounding = Compounding::SemiAnnual;
+    const LoanWorkup semiAnnual = WorkUp(canadian, Today);
+    ASSERT_TRUE(semiAnnual.Ok());
+    EXPECT_EQ(292295, semiAnnual.solved.terms.payment);
+    EXPECT_EQ(290802, semiAnnual.schedule.rows.front().payment);
+}
+
 TEST(FeesLeftOutText, GivesTheScheduleReason) {
     EXPECT_EQ(FeesLeftOutText(ScheduleStatus::NeverRepaid),
               "The fees added to the loan count as none: with them, the monthly payment does "

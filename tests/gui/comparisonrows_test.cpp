@@ -134,3 +134,29 @@ TEST(BalancesDescription, NamesEachLoanWithItsStartAndEnd) {
 }
 
 } // namespace
+
+namespace {
+
+// Paid accelerated biweekly, the term row names the frequency and counts its payments, and
+// the monthly figures are what the payments take in an average month: 899.33 every 14 days
+// is 899.33 * 26 / 12 = 1,948.55 (tests/schedule/reference_schedule.py --plan: 638
+// payments; the last is 637 * 14 days after 2026-08-01, on 2050-12-31).
+TEST(ComparisonRows, ABiweeklyLoanNamesItsFrequencyInTheTermRow) {
+    LoanDocument biweekly = Loan("300000", "360");
+    biweekly.frequency = PaymentFrequency::AcceleratedBiweekly;
+    const std::vector<ComparisonRow> rows =
+        ComparisonRows({EvaluateLoan(Loan("300000", "360"), FirstAugust2026),
+                        EvaluateLoan(biweekly, FirstAugust2026)});
+    ASSERT_GE(rows.size(), 5u);
+    EXPECT_EQ("Monthly payment", rows[2].label);
+    EXPECT_EQ((std::vector<std::string>{"1,798.65", "1,948.55"}), rows[2].values);
+    EXPECT_EQ("Term", rows[3].label);
+    // 638 biweekly payments span 294.5 months: the shorter term.
+    EXPECT_EQ((std::vector<std::string>{"30 years (360 payments)",
+                                        "Accelerated biweekly, 26 a year: 638 payments"}),
+              rows[3].values);
+    EXPECT_EQ((std::vector<bool>{false, true}), rows[3].best);
+    EXPECT_EQ((std::vector<std::string>{"07/01/2056", "12/31/2050"}), rows[4].values);
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 // month, paid from March 1, 2027. Expected amounts come from the exact-fraction reference,
 // tests/schedule/reference_schedule.py --plan (the plan's JSON is given with each case);
 // dates are counted by hand.
+#include "accessible.h"
 #include "chartdata.h"
 #include "planpanel.h"
 #include "planwhenfields.h"
@@ -396,6 +397,70 @@ TEST_F(ScheduleWindowTest, PlanEntriesGoInAndOutAsTypedAndOnlyTheUserCallsTheHoo
     EXPECT_EQ(back.firstPayment, doc.firstPayment);
     EXPECT_EQ(FromWxDate(window->DateFirstPayment->GetValue()), *doc.firstPayment);
     EXPECT_EQ(window->GetPlan().firstPayment, *doc.firstPayment);
+}
+
+} // namespace
+
+namespace {
+
+// The choice with this accessible name among the window's descendants (its label, a static
+// text, has the same name), or nullptr.
+wxChoice* FindChoiceByAccessibleName(wxWindow* window, const wxString& name) {
+    for (wxWindow* child : window->GetChildren()) {
+        auto* choice = dynamic_cast<wxChoice*>(child);
+        if (choice != nullptr && AccessibleName(*child) == name) {
+            return choice;
+        }
+        if (wxChoice* found = FindChoiceByAccessibleName(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+using ScheduleFrequencyTest = ScheduleWindowTest;
+
+// The Plan page's "Payment frequency" and "Compounding" choices, found by their accessible
+// names. 100,000.00 at 6 % over 60 months is 1,933.28 a month; accelerated biweekly,
+// 966.64 every 14 days from March 1, 2027 repays it in 119 payments, the last of 326.40 on
+// 09/08/2031; compounded semi-annually the payment is 964.93 (reference_schedule.py --plan
+// '{"principal": 10000000, "rate": "0.06", "payment": 193328, "months": 60, "first":
+// "2027-03-01", "frequency": "accelerated-biweekly", "compounding": "semiannual"}').
+TEST_F(ScheduleFrequencyTest, TheFrequencyAndCompoundingChoicesChangeTheSchedule) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    window->SetPlanEntries(PlanDocument(window, {}, {}, PrepaymentEffect::ShortenTerm));
+    wxChoice* frequency = FindChoiceByAccessibleName(window, "Payment frequency");
+    wxChoice* compounding = FindChoiceByAccessibleName(window, "Compounding");
+    ASSERT_NE(frequency, nullptr);
+    ASSERT_NE(compounding, nullptr);
+    EXPECT_EQ(frequency->GetStringSelection(), "Monthly, 12 a year");
+    EXPECT_EQ(window->Table->RowCount(), 60u);
+
+    Choose(frequency, frequency->FindString("Accelerated biweekly, 26 a year"));
+    EXPECT_EQ(Summary(window, Payments), "119");
+    ASSERT_EQ(window->Table->RowCount(), 119u);
+    EXPECT_EQ(window->Table->CellText(1, 1), "03/15/2027");
+    EXPECT_EQ(window->Table->CellText(1, 2), "966.64");
+    EXPECT_EQ(window->Table->CellText(118, 1), "09/08/2031");
+    EXPECT_EQ(window->Table->CellText(118, 2), "326.40");
+
+    Choose(compounding, compounding->FindString("Semi-annually (Canada)"));
+    EXPECT_EQ(window->Table->CellText(0, 2), "964.93");
+    EXPECT_EQ(window->Table->CellText(118, 2), "324.15");
+
+    // The document (and so the loan file) keeps both choices, and a document sets them.
+    LoanDocument doc;
+    window->GetPlanEntries(doc);
+    EXPECT_EQ(doc.frequency, PaymentFrequency::AcceleratedBiweekly);
+    EXPECT_EQ(doc.compounding, Compounding::SemiAnnual);
+    doc.frequency = PaymentFrequency::Monthly;
+    doc.compounding = Compounding::WithPayments;
+    window->SetPlanEntries(doc);
+    EXPECT_EQ(frequency->GetSelection(), 0);
+    EXPECT_EQ(compounding->GetSelection(), 0);
+    EXPECT_EQ(window->Table->RowCount(), 60u);
+    EXPECT_TRUE(dialogs_.seen.empty());
 }
 
 } // namespace

@@ -286,14 +286,14 @@ INSTANTIATE_TEST_SUITE_P(OnePerFault, LoanFileBadFile, testing::ValuesIn(BadFile
 TEST(LoanFileVersions, ANewerMinorVersionMayAddFields) {
     const std::string newer =
         ReadFile(fs::path(OSTREL_LOAN_CORPUS) / "newer-minor-version.ostrel-loan");
-    ASSERT_NE(std::string::npos, newer.find("\"minorVersion\": 2,"));
+    ASSERT_NE(std::string::npos, newer.find("\"minorVersion\": 3,"));
 
     const LoanFileRead read = ReadLoanFileText(newer);
     ASSERT_TRUE(read.document) << read.error;
     EXPECT_TRUE(*read.document == ExampleDocument());
 
     EXPECT_EQ("unknown field \"notes\"",
-              ReadLoanFileText(Edit("\"minorVersion\": 2,", "\"minorVersion\": 1,")(newer)).error);
+              ReadLoanFileText(Edit("\"minorVersion\": 3,", "\"minorVersion\": 2,")(newer)).error);
     EXPECT_EQ("loan.loanAmount: \"1e300\" is beyond the largest amount, 1000000000000",
               ReadLoanFileText(Edit("\"250,000\"", "\"1e300\"")(newer)).error);
 }

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <limits>
@@ -19,56 +18,6 @@ using namespace std::chrono;
 namespace {
 
 const Cents MaxInt64 = std::numeric_limits<Cents>::max();
-
-// The shortest decimal of the double: the rate as typed.
-std::string RateText(double rate) {
-    char text[40];
-    return std::string(text, std::to_chars(text, text + sizeof text, rate).ptr);
-}
-
-std::string WhenJson(const PlanWhen& when) {
-    return when.date ? "\"" + DateText(*when.date) + "\"" : std::to_string(when.payment);
-}
-
-std::string RepeatJson(PrepaymentRepeat repeat) {
-    switch (repeat) {
-    case PrepaymentRepeat::Once:
-        return "once";
-    case PrepaymentRepeat::EveryMonth:
-        return "month";
-    case PrepaymentRepeat::EveryYear:
-        return "year";
-    case PrepaymentRepeat::EveryNMonths:
-        return "n";
-    }
-    return "";
-}
-
-// Only plans whose entries are all valid: the script knows no notes.
-std::string PlanJson(const LoanPlan& plan) {
-    const LoanTerms& t = plan.terms;
-    std::string json =
-        "{\"principal\": " + std::to_string(t.principal) + ", \"rate\": \"" +
-        RateText(t.annualRate) + "\", \"payment\": " + std::to_string(t.payment) +
-        ", \"months\": " + std::to_string(t.months) + ", \"first\": " +
-        (plan.firstPayment.ok() ? "\"" + DateText(plan.firstPayment) + "\"" : std::string("null")) +
-        ", \"effect\": \"" + (plan.effect == PrepaymentEffect::LowerPayment ? "lower" : "shorten") +
-        "\", \"prepayments\": [";
-    for (std::size_t i = 0; i < plan.prepayments.size(); ++i) {
-        const Prepayment& p = plan.prepayments[i];
-        json += std::string(i ? ", " : "") + "{\"amount\": " + std::to_string(p.amount) +
-                ", \"start\": " + WhenJson(p.start) + ", \"repeat\": \"" + RepeatJson(p.repeat) +
-                "\", \"every\": " + std::to_string(p.everyMonths) +
-                ", \"end\": " + (p.end ? WhenJson(*p.end) : "null") + "}";
-    }
-    json += "], \"rates\": [";
-    for (std::size_t i = 0; i < plan.rateChanges.size(); ++i) {
-        const RateChange& c = plan.rateChanges[i];
-        json += std::string(i ? ", " : "") + "{\"from\": " + WhenJson(c.from) + ", \"rate\": \"" +
-                RateText(c.annualRate) + "\"}";
-    }
-    return json + "]}";
-}
 
 // ---- Plans checked row by row against the exact reference -----------------------------------
 
