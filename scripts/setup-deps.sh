@@ -10,6 +10,7 @@ packages=(
   libwxgtk3.2-dev
   libgtk-3-dev # the windows' accessible names and relations, set on GTK's own objects
   nlohmann-json3-dev # the loan file's JSON
+  libgmp-dev # exact integers: the interest of a compounded periodic rate decided exactly
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
