@@ -21,9 +21,20 @@ struct LoanOutcome {
     std::string problem; // that reason in one sentence; empty when Ok
 
     // The rest holds only when status is Ok.
-    Cents amountBorrowed = 0;                   // the schedule's principal
-    double annualRate = 0;                      // of the first month (fraction)
-    Cents payment = 0;                          // the first regular payment (principal + interest)
+    Cents amountBorrowed = 0; // the schedule's principal
+    double annualRate = 0;    // of the first month (fraction)
+    // Each later rate of the schedule: the rate and the first payment (number and date; the
+    // date not ok() for undated rows) that it is charged on, in payment order.
+    struct RateFrom {
+        double annualRate = 0;
+        int payment = 0;
+        std::chrono::year_month_day date{};
+    };
+    std::vector<RateFrom> laterRates;
+    Cents payment = 0; // the first regular payment (principal + interest)
+    // The extra principal the plan pays every month from payment 1 on (prepayments repeated
+    // every month that start at payment 1), as payment 1 carries it; 0 without such a plan.
+    Cents monthlyExtra = 0;
     int months = 0;                             // number of payments made
     std::chrono::year_month_day firstPayment{}; // date of payment 1
     std::chrono::year_month_day payoff{};       // date of the last payment
