@@ -8,6 +8,7 @@
 #include "report.h"
 #include "resultspane.h"
 #include "scheduleframe.h"
+#include "windowplacement.h"
 #include "workup.h"
 
 #include <wx/aboutdlg.h>
@@ -398,6 +399,7 @@ void FrmMain::ShowReportAndSchedule(bool openSchedule) {
         ScheduleWindow = new ScheduleFrame(this, solved.terms); // owned by this frame
         ConnectScheduleWindow();
         ScheduleWindow->SetOnPin([this] { ShowComparison(true); });
+        PlaceBeside(*ScheduleWindow, *this);
         ScheduleWindow->Show();
     }
 }
@@ -423,6 +425,9 @@ void FrmMain::ShowComparison(bool addCurrent) {
     }
     // Owned by this frame.
     CompareWindow = new CompareFrame(this, [this] { return GetDocument(); });
+    // Pinned from the schedule window, beside that window; else beside this one.
+    const ScheduleFrame* opener = addCurrent ? OpenScheduleWindow() : nullptr;
+    PlaceBeside(*CompareWindow, opener != nullptr ? static_cast<const wxWindow&>(*opener) : *this);
     CompareWindow->Show();
     CompareWindow->AddCurrentLoan();
 }
