@@ -293,6 +293,8 @@ void CompareFrame::ShowLoans() {
         store->bold.push_back(std::move(bold));
         Table->AppendItem(values);
     }
+    // The figures' names head their rows for screen readers.
+    SetAccessibleRowHeaders(*Table);
 
     Chart->SetSeries(BalanceSeriesOf(names, outcomes),
                      wxString::FromUTF8(BalancesDescription(names, outcomes)));

@@ -307,6 +307,34 @@ TEST_F(CompareFrameTest, ControlsAreNamedForScreenReaders) {
     EXPECT_EQ("No loans to compare.", AccessibleDescription(*frame_->Chart));
 }
 
+// The figures' names are the rows' headers for screen readers (the role that the desktop's
+// accessibility interface hands on), the loans' values ordinary cells; after the rows are
+// made anew too.
+TEST_F(CompareFrameTest, FigureNamesAreRowHeaders) {
+    AddCurrent(Loan("360"));
+    AddCurrent(Loan("180"));
+    GtkWidget* tree = gtk_bin_get_child(GTK_BIN(frame_->Table->GetHandle()));
+    ASSERT_TRUE(GTK_IS_TREE_VIEW(tree));
+    AtkTable* table = ATK_TABLE(gtk_widget_get_accessible(tree));
+    const auto role = [&](int row, int column) {
+        AtkObject* cell = atk_table_ref_at(table, row, column);
+        const AtkRole found = cell != nullptr ? atk_object_get_role(cell) : ATK_ROLE_INVALID;
+        if (cell != nullptr) {
+            g_object_unref(cell);
+        }
+        return found;
+    };
+    const int rows = atk_table_get_n_rows(table);
+    ASSERT_GE(rows, 9);
+    for (int row = 0; row < rows; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(ATK_ROLE_ROW_HEADER, role(row, 0));
+        EXPECT_NE(ATK_ROLE_ROW_HEADER, role(row, 1));
+    }
+    frame_->RemoveLoan(1);
+    EXPECT_EQ(ATK_ROLE_ROW_HEADER, role(2, 0));
+}
+
 TEST_F(CompareFrameTest, CloseButtonClosesTheWindow) {
     Click(frame_->BtnClose);
     ProcessPending();
