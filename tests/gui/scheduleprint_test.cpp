@@ -44,6 +44,31 @@ TEST_F(SchedulePrintTest, ThePrintDialogIsHandedAllPages) {
     EXPECT_GE(dialog.toPage, 0);
 }
 
+// Before it knows its page the printout reports no count and no range (the dialog then
+// proposes all pages, and the toolkit's "unknown"); once prepared, the pages it counted,
+// at least one, even without a printer's page to lay them out on: never a count it did
+// not make (a huge one had the toolkit reserve memory for every page).
+TEST(SchedulePrintout, ReportsOnlyPagesItCounted) {
+    SchedulePrintout printout("Amortization Schedule", {"<h2>Amortization Schedule</h2>", {}}, "",
+                              "");
+    int minPage = -1;
+    int maxPage = -1;
+    int from = -1;
+    int to = -1;
+    printout.GetPageInfo(&minPage, &maxPage, &from, &to);
+    EXPECT_EQ(1, minPage);
+    EXPECT_EQ(0, maxPage);
+    EXPECT_EQ(0, from);
+    EXPECT_EQ(0, to);
+    printout.OnPreparePrinting(); // no device context: nothing to measure with
+    printout.GetPageInfo(&minPage, &maxPage, &from, &to);
+    EXPECT_EQ(1, maxPage);
+    EXPECT_EQ(1, from);
+    EXPECT_EQ(1, to);
+    EXPECT_TRUE(printout.HasPage(1));
+    EXPECT_FALSE(printout.HasPage(2));
+}
+
 // The toolkit's print dialog, once it is on screen.
 GtkPrintUnixDialog* ShownPrintDialog() {
     GtkPrintUnixDialog* found = nullptr;
