@@ -161,6 +161,25 @@ wxString AccessibleLabelOf(wxWindow& control) {
     return text;
 }
 
+void SetAccessibleRowHeaders(wxWindow& table) {
+    for (GtkWidget* widget : WidgetsOf(table)) {
+        AtkObject* accessible = gtk_widget_get_accessible(widget);
+        if (!GTK_IS_TREE_VIEW(widget) || accessible == nullptr || !ATK_IS_TABLE(accessible)) {
+            continue;
+        }
+        // The tree view keeps the accessible of a cell while its row lasts: the role given
+        // here is the one read until the rows are made again.
+        AtkTable* cells = ATK_TABLE(accessible);
+        const gint rows = atk_table_get_n_rows(cells);
+        for (gint row = 0; row < rows; ++row) {
+            if (AtkObject* cell = atk_table_ref_at(cells, row, 0)) {
+                atk_object_set_role(cell, ATK_ROLE_ROW_HEADER);
+                g_object_unref(cell);
+            }
+        }
+    }
+}
+
 #else // other toolkits: the window's name, and nothing more
 
 void SetAccessibleName(wxWindow& window, const wxString& name) {
@@ -186,5 +205,7 @@ wxString AccessibleDescription(wxWindow&) {
 wxString AccessibleLabelOf(wxWindow&) {
     return wxString();
 }
+
+void SetAccessibleRowHeaders(wxWindow&) {}
 
 #endif

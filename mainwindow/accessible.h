@@ -31,6 +31,11 @@ void SetAccessibleLabel(wxWindow& label, wxWindow& control);
 // Says that no text on screen labels the window: its accessible name alone names it.
 void SetAccessibleUnlabelled(wxWindow& control);
 
+// Makes the cells of a table's first column (a wxDataViewCtrl's) the headers of their rows:
+// a screen reader then names a row by them as it reads the row's other cells. To be called
+// again whenever the rows are made anew.
+void SetAccessibleRowHeaders(wxWindow& table);
+
 // What the toolkit tells assistive technology (empty where it has nothing): for tests.
 wxString AccessibleName(wxWindow& window);
 wxString AccessibleDescription(wxWindow& window);

@@ -8,6 +8,7 @@
 #include "loanfilecommands.h"
 #include "report.h"
 #include "scheduleframe.h"
+#include "windowplacement.h"
 #include "workup.h"
 
 #include <wx/app.h>
@@ -156,6 +157,7 @@ void FrmMain::ShowReportAndSchedule(bool openSchedule) {
         ScheduleWindow = new ScheduleFrame(this, solved.terms); // owned by this frame
         ScheduleWindow->Follow(loan_);
         ScheduleWindow->SetOnPin([this] { ShowComparison(true); });
+        PlaceBeside(*ScheduleWindow, *this);
         ScheduleWindow->Show();
     }
 }
@@ -181,6 +183,9 @@ void FrmMain::ShowComparison(bool addCurrent) {
     }
     // Owned by this frame.
     CompareWindow = new CompareFrame(this, [this] { return GetDocument(); });
+    // Pinned from the schedule window, beside that window; else beside this one.
+    const ScheduleFrame* opener = addCurrent ? OpenScheduleWindow() : nullptr;
+    PlaceBeside(*CompareWindow, opener != nullptr ? static_cast<const wxWindow&>(*opener) : *this);
     CompareWindow->Show();
     CompareWindow->AddCurrentLoan();
 }

@@ -14,6 +14,7 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
+  poppler-utils # pdftotext reads the printed schedule back
   python3 # its csv module reads the schedule's CSV back
   # the accessibility test reads the windows as a screen reader does: the AT-SPI
   # registry on a private D-Bus session, and its Python binding

@@ -12,6 +12,7 @@
 #include <wx/dataview.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -32,6 +33,7 @@ enum : int {
     ID_TXT_NAME,
     ID_BTN_REMOVE,
     ID_BTN_CLOSE,
+    ID_MNU_MAIN_WINDOW,
 };
 
 const char* const WindowTitle = "Compare Loans";
@@ -117,6 +119,13 @@ CompareFrame::CompareFrame(wxWindow* parent, LoanSupplier currentLoan)
         SetAccessibleLabel(*label, *control);
     }
 
+    // Window > Main Window (Ctrl+1): back to the window that opened this one.
+    auto* windowMenu = new wxMenu;
+    windowMenu->Append(ID_MNU_MAIN_WINDOW, "&Main Window\tCtrl+1");
+    auto* menuBar = new wxMenuBar;
+    menuBar->Append(windowMenu, "&Window");
+    SetMenuBar(menuBar);
+
     SetSizerAndFit(mainSizer);
     wxSize size = GetMinSize();
     size.IncTo(FromDIP(wxSize(900, 720)));
@@ -135,6 +144,15 @@ CompareFrame::CompareFrame(wxWindow* parent, LoanSupplier currentLoan)
     Bind(wxEVT_BUTTON, &CompareFrame::OnRemove, this, ID_BTN_REMOVE);
     Bind(wxEVT_BUTTON, &CompareFrame::OnCloseCommand, this, ID_BTN_CLOSE);
     Bind(wxEVT_MENU, &CompareFrame::OnCloseCommand, this, ID_BTN_CLOSE);
+    Bind(wxEVT_MENU, &CompareFrame::OnMainWindow, this, ID_MNU_MAIN_WINDOW);
+}
+
+void CompareFrame::OnMainWindow(wxCommandEvent&) {
+    auto* opener = dynamic_cast<wxTopLevelWindow*>(GetParent());
+    if (opener != nullptr) {
+        opener->Iconize(false);
+        opener->Raise();
+    }
 }
 
 void CompareFrame::SetOpenPathChooser(OpenPathChooser chooser) {
@@ -266,6 +284,8 @@ void CompareFrame::ShowLoans() {
         store->bold.push_back(std::move(bold));
         Table->AppendItem(values);
     }
+    // The figures' names head their rows for screen readers.
+    SetAccessibleRowHeaders(*Table);
 
     Chart->SetSeries(BalanceSeriesOf(names, outcomes),
                      wxString::FromUTF8(BalancesDescription(names, outcomes)));

@@ -91,6 +91,7 @@ private:
     void OnNameChanged(wxCommandEvent& event);
     void OnRemove(wxCommandEvent& event);
     void OnCloseCommand(wxCommandEvent& event);
+    void OnMainWindow(wxCommandEvent& event);
 
     LoanSupplier currentLoan_;
     OpenPathChooser choosePath_;

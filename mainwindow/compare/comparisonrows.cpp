@@ -68,6 +68,33 @@ Cell TermCell(const LoanOutcome& loan) {
             loan.months * 12.0 / PaymentsPerYear(loan.frequency)};
 }
 
+// What leaves the account each month: the amount required plus the plan's extra principal
+// of every month, compared by that sum, the parenthesis saying the extra: "2,196.20
+// (1,896.20 + 300.00 extra a month)", or with sumOf false "2,596.20 (with 300.00 extra a
+// month)".
+Cell WithMonthlyExtra(Cents required, Cents extra, bool sumOf) {
+    if (extra <= 0) {
+        return AmountCell(required);
+    }
+    // Both are amounts of one month of a listed schedule (at most MaxAmountCents each).
+    Cell cell = AmountCell(required + extra);
+    cell.text += " (" + (sumOf ? words::MoneyText(required) + " + " : std::string("with ")) +
+                 words::MoneyText(extra) + " extra a month)";
+    return cell;
+}
+
+// The first month's rate, then each change with the year of its first payment (the payment
+// number for undated rows): "6.5 %; 7.5 % from 2032".
+std::string RatesText(const LoanOutcome& loan) {
+    std::string text = words::PercentText(loan.annualRate);
+    for (const LoanOutcome::RateFrom& change : loan.laterRates) {
+        text += "; " + words::PercentText(change.annualRate) + " from " +
+                (change.date.ok() ? std::to_string(static_cast<int>(change.date.year()))
+                                  : "payment " + std::to_string(change.payment));
+    }
+    return text;
+}
+
 struct RowSpec {
     const char* label;
     Best best;
@@ -80,10 +107,12 @@ std::vector<RowSpec> RowSpecs() {
          [](const LoanOutcome& loan) { return AmountCell(loan.amountBorrowed); }},
         {"Interest rate", Best::None,
          [](const LoanOutcome& loan) {
-             return Cell{words::PercentText(loan.annualRate), {}};
+             return Cell{RatesText(loan), {}};
          }},
         {"Monthly payment", Best::Lowest,
-         [](const LoanOutcome& loan) { return AmountCell(loan.payment); }},
+         [](const LoanOutcome& loan) {
+             return WithMonthlyExtra(loan.payment, loan.monthlyExtra, true);
+         }},
         {"Term", Best::Lowest, TermCell},
         {"Payoff date", Best::Lowest,
          [](const LoanOutcome& loan) { return DateCell(loan.payoff); }},
@@ -95,7 +124,9 @@ std::vector<RowSpec> RowSpecs() {
          [](const LoanOutcome& loan) { return AmountCell(loan.interestSaved); }},
         {"APR (US)", Best::Lowest, [](const LoanOutcome& loan) { return AprCell(loan.aprUs); }},
         {"Monthly housing cost", Best::Lowest,
-         [](const LoanOutcome& loan) { return AmountCell(loan.monthlyCost); }},
+         [](const LoanOutcome& loan) {
+             return WithMonthlyExtra(loan.monthlyCost, loan.monthlyExtra, false);
+         }},
     };
 }
 

@@ -23,10 +23,13 @@ struct ComparisonRow {
 };
 
 // The rows, in this order, for the loans in their order:
-//   Amount borrowed, Interest rate (the first month's): what the loans are, not marked;
+//   Amount borrowed, Interest rate (the first month's, then each change with its year:
+//   "6.5 %; 7.5 % from 2032"): what the loans are, not marked;
 //   Monthly payment (lowest), Term (shortest), Payoff date (earliest), Total paid (lowest),
 //   Total interest (lowest), Interest saved by extras (highest; 0.00 without extras),
 //   APR (US) (lowest, as stated to 3 decimals), Monthly housing cost (lowest);
+//   the two monthly figures are what leaves the account: with the plan's extra principal
+//   of every month added and named ("2,196.20 (1,896.20 + 300.00 extra a month)");
 //   Notes: what a loan's plan or costs left out, or why it has no schedule; only when some
 //   loan has such a sentence ("none" for the others).
 // A row where no loan has a value is left out. Best is marked among the loans that have a

@@ -2,6 +2,36 @@
 
 #include "workup.h"
 
+#include <algorithm>
+
+namespace {
+
+// Whether the prepayment is paid every month from payment 1 on.
+bool MonthlyFromTheStart(const Prepayment& prepayment, std::chrono::year_month_day firstPayment) {
+    const bool everyMonth =
+        prepayment.repeat == PrepaymentRepeat::EveryMonth ||
+        (prepayment.repeat == PrepaymentRepeat::EveryNMonths && prepayment.everyMonths == 1);
+    const int start = prepayment.start.date ? PaymentOnOrAfter(firstPayment, *prepayment.start.date)
+                                            : prepayment.start.payment;
+    return everyMonth && prepayment.amount > 0 && start == 1;
+}
+
+// The plan's extra principal of every month, as the first payment carries it (never more
+// than what was left owing then).
+Cents MonthlyExtra(const LoanPlan& plan, const ScheduleRow& first) {
+    // Both terms of each sum are at most first.extra (at most MaxAmountCents), so no sum
+    // overflows, however many and however large the entries.
+    Cents planned = 0;
+    for (const Prepayment& prepayment : plan.prepayments) {
+        if (MonthlyFromTheStart(prepayment, plan.firstPayment)) {
+            planned = std::min(first.extra, planned + std::min(prepayment.amount, first.extra));
+        }
+    }
+    return planned;
+}
+
+} // namespace
+
 LoanOutcome OutcomeOf(const LoanWorkup& workup) {
     LoanOutcome outcome;
     if (!workup.Ok()) {
@@ -28,7 +58,14 @@ LoanOutcome OutcomeOf(const LoanWorkup& workup) {
     outcome.amountBorrowed = schedule.terms.principal;
     outcome.annualRate = first.annualRate;
     outcome.frequency = schedule.frequency;
+    for (size_t month = 1; month < schedule.rows.size(); ++month) {
+        const ScheduleRow& row = schedule.rows[month];
+        if (row.annualRate != schedule.rows[month - 1].annualRate) {
+            outcome.laterRates.push_back({row.annualRate, row.period, row.date});
+        }
+    }
     outcome.payment = AverageMonthly(first.payment, schedule.frequency);
+    outcome.monthlyExtra = AverageMonthly(MonthlyExtra(workup.plan, first), schedule.frequency);
     outcome.months = static_cast<int>(schedule.rows.size());
     outcome.firstPayment = workup.plan.firstPayment;
     outcome.payoff = schedule.rows.back().date;

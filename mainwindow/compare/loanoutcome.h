@@ -27,6 +27,18 @@ struct LoanOutcome {
     // average month: the payment itself when monthly, payment * p / 12 otherwise.
     Cents payment = 0;
     PaymentFrequency frequency = PaymentFrequency::Monthly;
+    // Each later rate of the schedule: the rate and the first payment (number and date; the
+    // date not ok() for undated rows) that it is charged on, in payment order.
+    struct RateFrom {
+        double annualRate = 0;
+        int payment = 0;
+        std::chrono::year_month_day date{};
+    };
+    std::vector<RateFrom> laterRates;
+    // The extra principal the plan pays with every payment from payment 1 on (prepayments
+    // repeated every payment that start at payment 1), as payment 1 carries it, in an
+    // average month like the payment; 0 without such a plan.
+    Cents monthlyExtra = 0;
     int months = 0;                             // number of payments made
     std::chrono::year_month_day firstPayment{}; // date of payment 1
     std::chrono::year_month_day payoff{};       // date of the last payment

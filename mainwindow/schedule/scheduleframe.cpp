@@ -329,12 +329,16 @@ void ScheduleFrame::SetSavePathChooser(SavePathChooser chooser) {
     choosePath_ = std::move(chooser);
 }
 
-wxString ScheduleFrame::DocumentHtml() const {
+ScheduleDocument ScheduleFrame::Document() const {
     const std::string costs = AnyCostEntered(Costs->GetEntries())
                                   ? CostsHtml(workup_.costs, workup_.schedule)
                                   : std::string();
-    return wxString::FromUTF8(ScheduleHtml(workup_.schedule, workup_.plan, savingText_,
-                                           LocaleDateText, RbCalendar->GetValue(), costs));
+    return ScheduleDocumentParts(workup_.schedule, workup_.plan, savingText_, LocaleDateText,
+                                 RbCalendar->GetValue(), costs);
+}
+
+wxString ScheduleFrame::DocumentHtml() const {
+    return wxString::FromUTF8(WholeDocumentHtml(Document()));
 }
 
 void ScheduleFrame::CopySelectedRows() {
@@ -454,11 +458,11 @@ void ScheduleFrame::OnExport(wxCommandEvent&) {
 }
 
 void ScheduleFrame::OnPrint(wxCommandEvent&) {
-    Printing().PrintText(DocumentHtml());
+    Printing().Print(Document());
 }
 
 void ScheduleFrame::OnPreview(wxCommandEvent&) {
-    Printing().PreviewText(DocumentHtml());
+    Printing().Preview(Document());
 }
 
 void ScheduleFrame::OnPin(wxCommandEvent&) {

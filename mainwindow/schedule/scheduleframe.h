@@ -27,6 +27,7 @@ class CostsPanel;
 class PlanPanel;
 class ScheduleChart;
 class SchedulePrinting;
+struct ScheduleDocument;
 class ScheduleTable;
 class wxButton;
 class wxCommandEvent;
@@ -88,8 +89,11 @@ public:
     const Schedule& GetSchedule() const { return workup_.schedule; }
     const Schedule& GetPlainSchedule() const { return workup_.plain; }
 
-    // The printed document of what the window shows.
+    // The printed document of what the window shows, in parts and as one HTML text.
+    ScheduleDocument Document() const;
     wxString DocumentHtml() const;
+    // The window's printing (its print data kept from one print to the next).
+    SchedulePrinting& Printing();
 
     // Puts the table's selected rows on the clipboard (what Ctrl+C in the table does).
     void CopySelectedRows();
@@ -120,7 +124,6 @@ public:
 private:
     void Recalculate();
     void ShowTable();
-    SchedulePrinting& Printing();
 
     void OnExtrasChanged(wxCommandEvent& event);
     // A field that a loan file keeps was changed by the person: recalculates and tells the

@@ -16,25 +16,35 @@ std::string Plural(int count, const char* one, const char* many) {
     return std::to_string(count) + ' ' + (count == 1 || count == -1 ? one : many);
 }
 
-void AppendTable(std::string& html, const std::vector<ScheduleRow>& rows, bool yearly,
-                 DateWriter date) {
-    html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">\n<tr>";
+// The table's header row, or one of its rows, as HTML.
+std::string HeaderRowHtml(bool yearly) {
+    std::string html = "<tr>";
     for (int column = 0; column < ScheduleColumnCount; ++column) {
         html += "<th>";
         html += ScheduleColumnTitle(column, yearly);
         html += "</th>";
     }
-    html += "</tr>\n";
-    for (const ScheduleRow& row : rows) {
-        html += "<tr>";
-        for (int column = 0; column < ScheduleColumnCount; ++column) {
-            html += "<td align=\"right\">";
-            html += ScheduleCellText(row, column, date);
-            html += "</td>";
-        }
-        html += "</tr>\n";
+    return html + "</tr>\n";
+}
+
+std::string RowHtml(const ScheduleRow& row, DateWriter date) {
+    std::string html = "<tr>";
+    for (int column = 0; column < ScheduleColumnCount; ++column) {
+        html += "<td align=\"right\">";
+        html += ScheduleCellText(row, column, date);
+        html += "</td>";
     }
-    html += "</table>\n";
+    return html + "</tr>\n";
+}
+
+DocumentTable TableOf(const char* title, const std::vector<ScheduleRow>& rows, bool yearly,
+                      DateWriter date) {
+    DocumentTable table{title, HeaderRowHtml(yearly), {}};
+    table.rows.reserve(rows.size());
+    for (const ScheduleRow& row : rows) {
+        table.rows.push_back(RowHtml(row, date));
+    }
+    return table;
 }
 
 } // namespace
@@ -192,36 +202,67 @@ std::string ScheduleRowsText(const std::vector<ScheduleRow>& rows, const std::ve
     return text;
 }
 
-std::string ScheduleHtml(const Schedule& schedule, const LoanPlan& plan,
-                         const std::string& savingText, DateWriter date, bool calendarYears,
-                         const std::string& sectionsHtml) {
-    std::string html = "<html><body>\n<h2>Amortization Schedule</h2>\n<table cellpadding=\"2\">\n";
-    for (const SummaryLine& line : ScheduleSummaryLines(schedule)) {
-        html += "<tr><td>" + line.label + "</td><td align=\"right\">" + line.value + "</td></tr>\n";
+std::string DocumentTableHtml(const DocumentTable& table, size_t from, size_t to) {
+    std::string html = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">\n";
+    html += table.headerRow;
+    for (size_t row = from; row < to && row < table.rows.size(); ++row) {
+        html += table.rows[row];
     }
-    html += "</table>\n";
+    return html + "</table>\n";
+}
+
+std::string HeadingHtml(const DocumentTable& table, bool continued) {
+    return "<h3>" + table.title + (continued ? " (continued)" : "") + "</h3>\n";
+}
+
+std::string PageHtml(const std::string& body) {
+    return "<html><body>\n" + body + "</body></html>\n";
+}
+
+std::string WholeDocumentHtml(const ScheduleDocument& document) {
+    std::string body = document.lead;
+    for (const DocumentTable& table : document.tables) {
+        body += HeadingHtml(table, false) + DocumentTableHtml(table, 0, table.rows.size());
+    }
+    return PageHtml(body);
+}
+
+ScheduleDocument ScheduleDocumentParts(const Schedule& schedule, const LoanPlan& plan,
+                                       const std::string& savingText, DateWriter date,
+                                       bool calendarYears, const std::string& sectionsHtml) {
+    std::string lead = "<h2>Amortization Schedule</h2>\n<table cellpadding=\"2\">\n";
+    for (const SummaryLine& line : ScheduleSummaryLines(schedule)) {
+        lead += "<tr><td>" + line.label + "</td><td align=\"right\">" + line.value + "</td></tr>\n";
+    }
+    lead += "</table>\n";
     if (!savingText.empty()) {
-        html += "<p>" + savingText + "</p>\n";
+        lead += "<p>" + savingText + "</p>\n";
     }
     const std::vector<PlanLine> planLines = PlanLines(plan, date);
     if (!planLines.empty()) {
-        html += "<h3>Plan</h3>\n<table cellpadding=\"2\">\n";
+        lead += "<h3>Plan</h3>\n<table cellpadding=\"2\">\n";
         for (const PlanLine& line : planLines) {
-            html += "<tr><td>" + line.label + "</td><td>" + line.value + "</td></tr>\n";
+            lead += "<tr><td>" + line.label + "</td><td>" + line.value + "</td></tr>\n";
         }
-        html += "</table>\n";
+        lead += "</table>\n";
     }
-    html += sectionsHtml;
+    lead += sectionsHtml;
+    ScheduleDocument document{std::move(lead), {}};
     if (calendarYears) {
-        html += "<h3>Schedule by calendar year</h3>\n";
-        AppendTable(html, CalendarYearRows(schedule.rows), true, date);
+        document.tables.push_back(
+            TableOf("Schedule by calendar year", CalendarYearRows(schedule.rows), true, date));
     } else {
-        html += "<h3>Yearly schedule</h3>\n";
-        AppendTable(html, YearlyRows(schedule.rows, PaymentsPerYear(schedule.frequency)), true,
-                    date);
+        document.tables.push_back(
+            TableOf("Yearly schedule",
+                    YearlyRows(schedule.rows, PaymentsPerYear(schedule.frequency)), true, date));
     }
-    html += "<h3>Monthly schedule</h3>\n";
-    AppendTable(html, schedule.rows, false, date);
-    html += "</body></html>\n";
-    return html;
+    document.tables.push_back(TableOf("Monthly schedule", schedule.rows, false, date));
+    return document;
+}
+
+std::string ScheduleHtml(const Schedule& schedule, const LoanPlan& plan,
+                         const std::string& savingText, DateWriter date, bool calendarYears,
+                         const std::string& sectionsHtml) {
+    return WholeDocumentHtml(
+        ScheduleDocumentParts(schedule, plan, savingText, date, calendarYears, sectionsHtml));
 }

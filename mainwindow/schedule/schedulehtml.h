@@ -8,6 +8,7 @@
 #include "loanplan.h"
 #include "schedule.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -50,10 +51,42 @@ std::string ExtrasSavingText(const Schedule& withExtras, const Schedule& plain,
 std::string ScheduleRowsText(const std::vector<ScheduleRow>& rows, const std::vector<long>& indices,
                              bool yearly, DateWriter date);
 
-// The printed document: a heading, the summary, the saving sentence when not empty, the
-// plan (PlanLines), the sections given (HTML, as they are), the yearly table (by calendar
-// year when calendarYears, else by year of the loan), then the monthly table; dates as
-// `date` writes them.
+// The printed document in parts, so that a printout can lay its tables out page by page
+// with the header row on each: the lead (the heading, the summary, the saving sentence, the
+// plan and the sections given), then the tables, each with its title, header row and rows
+// (HTML, each row one "<tr>...</tr>").
+struct DocumentTable {
+    std::string title;
+    std::string headerRow;
+    std::vector<std::string> rows;
+};
+
+struct ScheduleDocument {
+    std::string lead;
+    std::vector<DocumentTable> tables;
+};
+
+// The document: a heading, the summary, the saving sentence when not empty, the plan
+// (PlanLines), the sections given (HTML, as they are), the yearly table (by calendar year
+// when calendarYears, else by year of the loan), then the monthly table; dates as `date`
+// writes them.
+ScheduleDocument ScheduleDocumentParts(const Schedule& schedule, const LoanPlan& plan,
+                                       const std::string& savingText, DateWriter date,
+                                       bool calendarYears, const std::string& sectionsHtml = {});
+
+// A table's title as a heading, "(continued)" after it on the pages after its first.
+std::string HeadingHtml(const DocumentTable& table, bool continued);
+
+// The table with its header row and its rows from `from` up to (not including) `to`.
+std::string DocumentTableHtml(const DocumentTable& table, size_t from, size_t to);
+
+// A page's or a document's body as a whole HTML text.
+std::string PageHtml(const std::string& body);
+
+// The document as one HTML text: the lead, then each table under its heading.
+std::string WholeDocumentHtml(const ScheduleDocument& document);
+
+// WholeDocumentHtml of ScheduleDocumentParts.
 std::string ScheduleHtml(const Schedule& schedule, const LoanPlan& plan,
                          const std::string& savingText, DateWriter date, bool calendarYears,
                          const std::string& sectionsHtml = {});

@@ -3,13 +3,17 @@
 #include "datetext.h"
 
 #include <wx/datetime.h>
+#include <wx/html/htmprint.h>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
 
 namespace {
 
-// Points: the schedule's eight columns of grouped amounts fit within 25 mm margins on A4 and
-// Letter. At the toolkit's default of 12 they are wider, and a printout wider than its page
-// asks whether to print it truncated (and, declined, counts no pages).
-constexpr int PrintFontSize = 10;
+// Pixels per inch of the screen that wxHTML's pixel sizes mean when printed (as the
+// toolkit's own HTML printout counts them).
+constexpr double TypicalScreenDpi = 96.0;
 
 } // namespace
 
@@ -18,36 +22,199 @@ wxString WithPrintDate(wxString html, std::chrono::year_month_day today) {
     return html;
 }
 
-SchedulePrinting::SchedulePrinting(const wxString& name, wxWindow* parent, const wxString& header,
-                                   const wxString& footer)
-    : wxHtmlEasyPrinting(name, parent),
-      header_(WithPrintDate(header, FromWxDate(wxDateTime::Today()))),
-      footer_(WithPrintDate(footer, FromWxDate(wxDateTime::Today()))) {
-    SetStandardFonts(PrintFontSize);
-    SetHeader(header_);
-    SetFooter(footer_);
+SchedulePrintout::SchedulePrintout(const wxString& title, ScheduleDocument document,
+                                   const wxString& header, const wxString& footer)
+    : wxPrintout(title), document_(std::move(document)), header_(header), footer_(footer) {}
+
+void SchedulePrintout::ScaleToPage(wxDC& dc) const {
+    int pageWidth = 0;
+    int pageHeight = 0;
+    GetPageSizePixels(&pageWidth, &pageHeight);
+    int dcWidth = 0;
+    int dcHeight = 0;
+    dc.GetSize(&dcWidth, &dcHeight);
+    if (pageWidth > 0 && pageHeight > 0) {
+        dc.SetUserScale(static_cast<double>(dcWidth) / pageWidth,
+                        static_cast<double>(dcHeight) / pageHeight);
+    }
 }
 
-// What wxHtmlEasyPrinting::CreatePrintout sets up, on the printout that proposes all pages.
-wxHtmlPrintout* SchedulePrinting::CreatePrintout() {
-    auto* printout = new AllPagesPrintout(GetName());
-    printout->SetStandardFonts(PrintFontSize);
-    printout->SetHeader(header_);
-    printout->SetFooter(footer_);
-    printout->SetMargins(*GetPageSetupData());
-    return printout;
+void SchedulePrintout::Attach(wxHtmlDCRenderer& renderer, wxDC& dc) const {
+    int printerX = 0;
+    int printerY = 0;
+    GetPPIPrinter(&printerX, &printerY);
+    int screenX = 0;
+    int screenY = 0;
+    GetPPIScreen(&screenX, &screenY);
+    const double fontScale = screenY > 0 ? static_cast<double>(printerY) / screenY : 1.0;
+    renderer.SetDC(&dc, printerY > 0 ? printerY / TypicalScreenDpi : 1.0, fontScale);
 }
 
-void AllPagesPrintout::OnPreparePrinting() {
-    wxHtmlPrintout::OnPreparePrinting();
+wxString SchedulePrintout::PageText(const wxString& text, int page) const {
+    wxString result = text;
+    result.Replace("@PAGENUM@", wxString::Format("%d", page));
+    result.Replace("@PAGESCNT@", wxString::Format("%zu", pages_.size()));
+    return result;
+}
+
+SchedulePrintout::Geometry SchedulePrintout::Measure(wxDC& dc, int fontSize) const {
+    Geometry geometry;
+    int pageWidth = 0;
+    int pageHeight = 0;
+    GetPageSizePixels(&pageWidth, &pageHeight);
+    int widthMm = 0;
+    int heightMm = 0;
+    GetPageSizeMM(&widthMm, &heightMm);
+    if (pageWidth <= 0 || pageHeight <= 0 || widthMm <= 0 || heightMm <= 0) {
+        return geometry;
+    }
+    const double perMmX = static_cast<double>(pageWidth) / widthMm;
+    const double perMmY = static_cast<double>(pageHeight) / heightMm;
+    geometry.left = static_cast<int>(perMmX * PrintMarginMm);
+    geometry.width = std::max(1, static_cast<int>(perMmX * (widthMm - 2 * PrintMarginMm)));
+    const int fullHeight = std::max(1, static_cast<int>(perMmY * (heightMm - 2 * PrintMarginMm)));
+    const int space = static_cast<int>(perMmY * PrintSpaceMm);
+
+    wxHtmlDCRenderer renderer;
+    Attach(renderer, dc);
+    renderer.SetSize(geometry.width, fullHeight);
+    renderer.SetStandardFonts(fontSize);
+    const auto heightOf = [&](const wxString& html) {
+        if (html.empty()) {
+            return 0;
+        }
+        renderer.SetHtmlText(PageText(html, 1));
+        return renderer.GetTotalHeight();
+    };
+    const int headerHeight = heightOf(header_);
+    const int footerHeight = heightOf(footer_);
+    const int headerBand = headerHeight > 0 ? headerHeight + space : 0;
+    const int footerBand = footerHeight > 0 ? footerHeight + space : 0;
+    geometry.headerTop = static_cast<int>(perMmY * PrintMarginMm);
+    geometry.bodyTop = geometry.headerTop + headerBand;
+    geometry.bodyHeight = std::max(1, fullHeight - headerBand - footerBand);
+    geometry.footerTop = static_cast<int>(pageHeight - perMmY * PrintMarginMm) - footerHeight;
+    return geometry;
+}
+
+void SchedulePrintout::OnPreparePrinting() {
+    pages_.clear();
     paginated_ = true;
+    wxDC* dc = GetDC();
+    if (dc == nullptr || !dc->IsOk()) {
+        pages_.push_back({});
+        return;
+    }
+    ScaleToPage(*dc);
+    wxHtmlDCRenderer renderer;
+    Attach(renderer, *dc);
+    // The largest type in which the whole document is no wider than the page.
+    const wxString whole = wxString::FromUTF8(WholeDocumentHtml(document_));
+    for (fontSize_ = PrintFontSize;; --fontSize_) {
+        geometry_ = Measure(*dc, fontSize_);
+        renderer.SetSize(geometry_.width, geometry_.bodyHeight);
+        renderer.SetStandardFonts(fontSize_);
+        renderer.SetHtmlText(whole);
+        if (renderer.GetTotalWidth() <= geometry_.width || fontSize_ == LeastPrintFontSize) {
+            break;
+        }
+    }
+    PageLayout layout;
+    layout.bodyHeight = geometry_.bodyHeight;
+    layout.height = [&](const std::string& html) {
+        renderer.SetHtmlText(wxString::FromUTF8(html));
+        return renderer.GetTotalHeight();
+    };
+    layout.breaks = [&](const std::string& html) {
+        renderer.SetHtmlText(wxString::FromUTF8(html));
+        std::vector<int> breaks;
+        for (int top = 0; top != wxNOT_FOUND; top = renderer.FindNextPageBreak(top)) {
+            breaks.push_back(top);
+        }
+        return breaks;
+    };
+    pages_ = PrintPages(document_, layout);
 }
 
-void AllPagesPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) {
-    wxHtmlPrintout::GetPageInfo(minPage, maxPage, selPageFrom, selPageTo);
+bool SchedulePrintout::OnPrintPage(int page) {
+    wxDC* dc = GetDC();
+    if (dc == nullptr || !dc->IsOk()) {
+        return false;
+    }
+    if (!HasPage(page)) {
+        return true;
+    }
+    ScaleToPage(*dc);
+    dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    const PrintPage& shown = pages_[static_cast<size_t>(page - 1)];
+    wxHtmlDCRenderer renderer;
+    Attach(renderer, *dc);
+    renderer.SetSize(geometry_.width, geometry_.bodyHeight);
+    renderer.SetStandardFonts(fontSize_);
+    renderer.SetHtmlText(wxString::FromUTF8(shown.html));
+    renderer.Render(geometry_.left, geometry_.bodyTop, shown.top,
+                    shown.bottom == 0 ? INT_MAX : shown.bottom);
+    if (!header_.empty()) {
+        renderer.SetHtmlText(PageText(header_, page));
+        renderer.Render(geometry_.left, geometry_.headerTop);
+    }
+    if (!footer_.empty()) {
+        renderer.SetHtmlText(PageText(footer_, page));
+        renderer.Render(geometry_.left, geometry_.footerTop);
+    }
+    return true;
+}
+
+bool SchedulePrintout::HasPage(int page) {
+    return page >= 1 && static_cast<size_t>(page) <= pages_.size();
+}
+
+void SchedulePrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) {
+    *minPage = 1;
     if (!paginated_) {
-        // No range (0 to 0): the printer's dialog selects all pages.
+        // Not counted yet (the page is not known before the print dialog): no count and no
+        // range, so the dialog proposes all pages.
+        *maxPage = 0;
         *selPageFrom = 0;
         *selPageTo = 0;
+        return;
     }
+    // At least one page, at most one per row of the document and then some: far within int.
+    *maxPage = static_cast<int>(pages_.size());
+    *selPageFrom = 1;
+    *selPageTo = *maxPage;
+}
+
+SchedulePrinting::SchedulePrinting(const wxString& name, wxWindow* parent, const wxString& header,
+                                   const wxString& footer)
+    : name_(name), parent_(parent), header_(WithPrintDate(header, FromWxDate(wxDateTime::Today()))),
+      footer_(WithPrintDate(footer, FromWxDate(wxDateTime::Today()))) {}
+
+bool SchedulePrinting::Print(const ScheduleDocument& document, bool prompt) {
+    wxPrintDialogData data(printData_);
+    wxPrinter printer(&data);
+    SchedulePrintout printout(name_, document, header_, footer_);
+    if (!printer.Print(parent_, &printout, prompt)) {
+        return false;
+    }
+    printData_ = printer.GetPrintDialogData().GetPrintData();
+    return true;
+}
+
+bool SchedulePrinting::Preview(const ScheduleDocument& document) {
+    wxPrintDialogData data(printData_);
+    // The preview owns both printouts: the one it shows and the one it prints.
+    auto* preview =
+        new wxPrintPreview(new SchedulePrintout(name_, document, header_, footer_),
+                           new SchedulePrintout(name_, document, header_, footer_), &data);
+    if (!preview->IsOk()) {
+        delete preview;
+        return false;
+    }
+    auto* frame = new wxPreviewFrame(preview, parent_, name_ + " Preview", wxPoint(100, 100),
+                                     wxSize(650, 500));
+    frame->Centre(wxBOTH);
+    frame->Initialize();
+    frame->Show(true);
+    return true;
 }

@@ -37,6 +37,7 @@ from gi.repository import Gdk, GLib, Gtk  # noqa: E402
 import pyatspi  # noqa: E402
 
 MAIN_TITLE = "Ostrel Mortgage Loan Calculator"
+COMPARE_TITLE = "Compare Loans"
 SCHEDULE_TITLE = "Amortization Schedule"
 CHART_NAME = "Chart of the balance and of each year's principal and interest"
 
@@ -378,6 +379,38 @@ def click(frame, role, name):
     obj.queryAction().doAction(0)
 
 
+def check_comparison_row_headers(app, schedule):
+    """Pins the schedule window's loan for comparison and reads the comparison's table as a
+    screen reader does: the cells of its first column are row headers (the figures' names),
+    the loan's values ordinary cells. Closes the comparison. The row headers' names."""
+    click(schedule, pyatspi.ROLE_PUSH_BUTTON, "Pin for Comparison")
+    compare = wait_for("the comparison", lambda: find_frame(app, COMPARE_TITLE))
+    compare_id = wait_for("the comparison on screen", lambda: x_window(COMPARE_TITLE))
+    if compare is None or compare_id is None:
+        return []
+    table = find_role(compare, pyatspi.ROLE_TABLE)
+    wait_for("the comparison's rows",
+             lambda: table is not None and table.queryTable().nRows >= 9, 5)
+    names = []
+    if table is None:
+        fail("the comparison has no table")
+    else:
+        t = table.queryTable()
+        for row in range(t.nRows):
+            header, value = t.getAccessibleAt(row, 0), t.getAccessibleAt(row, 1)
+            if header.getRole() != pyatspi.ROLE_ROW_HEADER:
+                fail("comparison row %d: %r is a %s, not a row header"
+                     % (row, header.name, header.getRoleName()))
+            if value.getRole() == pyatspi.ROLE_ROW_HEADER:
+                fail("comparison row %d: the loan's value is a row header" % row)
+            names.append(header.name)
+        if "Monthly payment" not in names:
+            fail("the comparison's row headers lack Monthly payment: %r" % names)
+    key("Escape", window=compare_id)
+    wait_for("the comparison to close", lambda: find_frame(app, COMPARE_TITLE) is None)
+    return names
+
+
 def main():
     pid, main_id, reference_dir = int(sys.argv[1]), sys.argv[2], sys.argv[3]
     monthly, yearly = expected_schedule(reference_dir)
@@ -443,6 +476,9 @@ def main():
         click(schedule, pyatspi.ROLE_RADIO_BUTTON, "Monthly rows")
         wait_for("the monthly rows again", lambda: table.queryTable().nRows == len(monthly), 5)
 
+    step("Pin for Comparison: the comparison's figures head their rows")
+    row_headers = check_comparison_row_headers(app, schedule)
+
     key("Escape", window=schedule_id)
     wait_for("the schedule window to close", lambda: find_frame(app, SCHEDULE_TITLE) is None)
 
@@ -453,6 +489,7 @@ def main():
     print("table: %d cells read (first and last rows, monthly and yearly) and their column "
           "headers" % cells)
     print("chart: %s" % description)
+    print("comparison: %d row headers: %s" % (len(row_headers), ", ".join(row_headers)))
     if failures:
         print("%d failure(s)" % len(failures), file=sys.stderr)
         return 1

@@ -13,20 +13,27 @@
 #include "loanfile.h"
 #include "mainwindowtest.h"
 #include "scheduleframe.h"
+#include "windowplacement.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/dataview.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+// Last: Xlib defines short macros (None, Success) that other headers use as names.
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 
 using namespace std::chrono;
 
@@ -180,9 +187,10 @@ TEST_F(CompareFrameTest, ExtraPaymentsSaveInterest) {
     // 347,515.44 - 227,814.41 (apr_reference.py loan 30000000 0.06 360 --every 30000)
     EXPECT_EQ("0.00", Cell(table, "Interest saved by extras", 1));
     EXPECT_EQ("119,701.03 (best)", Cell(table, "Interest saved by extras", 2));
-    // The same payment in both: nothing to mark.
-    EXPECT_EQ("1,798.65", Cell(table, "Monthly payment", 1));
-    EXPECT_EQ("1,798.65", Cell(table, "Monthly payment", 2));
+    // What leaves the account: the second pays its 300.00 extra each month too
+    // (apr_reference.py loan 30000000 0.06 360 --every 30000: total_with_extra 209865).
+    EXPECT_EQ("1,798.65 (best)", Cell(table, "Monthly payment", 1));
+    EXPECT_EQ("2,098.65 (1,798.65 + 300.00 extra a month)", Cell(table, "Monthly payment", 2));
     EXPECT_EQ("21 years (252 payments) (best)", Cell(table, "Term", 2));
 }
 
@@ -299,6 +307,34 @@ TEST_F(CompareFrameTest, ControlsAreNamedForScreenReaders) {
     EXPECT_EQ("No loans to compare.", AccessibleDescription(*frame_->Chart));
 }
 
+// The figures' names are the rows' headers for screen readers (the role that the desktop's
+// accessibility interface hands on), the loans' values ordinary cells; after the rows are
+// made anew too.
+TEST_F(CompareFrameTest, FigureNamesAreRowHeaders) {
+    AddCurrent(Loan("360"));
+    AddCurrent(Loan("180"));
+    GtkWidget* tree = gtk_bin_get_child(GTK_BIN(frame_->Table->GetHandle()));
+    ASSERT_TRUE(GTK_IS_TREE_VIEW(tree));
+    AtkTable* table = ATK_TABLE(gtk_widget_get_accessible(tree));
+    const auto role = [&](int row, int column) {
+        AtkObject* cell = atk_table_ref_at(table, row, column);
+        const AtkRole found = cell != nullptr ? atk_object_get_role(cell) : ATK_ROLE_INVALID;
+        if (cell != nullptr) {
+            g_object_unref(cell);
+        }
+        return found;
+    };
+    const int rows = atk_table_get_n_rows(table);
+    ASSERT_GE(rows, 9);
+    for (int row = 0; row < rows; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(ATK_ROLE_ROW_HEADER, role(row, 0));
+        EXPECT_NE(ATK_ROLE_ROW_HEADER, role(row, 1));
+    }
+    frame_->RemoveLoan(1);
+    EXPECT_EQ(ATK_ROLE_ROW_HEADER, role(2, 0));
+}
+
 TEST_F(CompareFrameTest, CloseButtonClosesTheWindow) {
     Click(frame_->BtnClose);
     ProcessPending();
@@ -378,6 +414,105 @@ TEST_F(MainWindowCompareTest, ScheduleWindowPinsItsLoanForComparison) {
     ASSERT_EQ(2u, frame_->CompareWindow->LoanCount());
     EXPECT_EQ(360, frame_->CompareWindow->Outcome(0).months);
     EXPECT_EQ(252, frame_->CompareWindow->Outcome(1).months);
+    EXPECT_TRUE(dialogs_.seen.empty());
+}
+
+// The place beside the opener: to its right where the screen holds the window, else to its
+// left, else centred over it, moved into the screen (a 1280x1024 screen, a gap of 8).
+TEST(PlaceBeside, RightThenLeftThenOverAndOnTheScreen) {
+    struct Case {
+        const char* name;
+        wxRect opener;
+        wxSize size;
+        wxPoint place;
+    };
+    const Case cases[] = {
+        // 100 + 400 + 8 = 508; 508 + 500 = 1008 fits.
+        {"right", {100, 100, 400, 300}, {500, 400}, {508, 100}},
+        // Right: 1208 + 500 > 1280; left: 700 - 8 - 500 = 192.
+        {"left", {700, 100, 500, 300}, {500, 400}, {192, 100}},
+        // Neither side: centred, 200 + (900 - 800) / 2 = 250, 0 + (600 - 700) / 2 = -50,
+        // then into the screen: y 0.
+        {"over", {200, 0, 900, 600}, {800, 700}, {250, 0}},
+        // Larger than the screen: its top-left corner at the screen's.
+        {"larger than the screen", {0, 0, 100, 100}, {1400, 1100}, {0, 0}},
+        // Near the bottom: moved up so that it ends at 1024 (1024 - 400 = 624).
+        {"near the bottom", {100, 900, 300, 100}, {500, 400}, {408, 624}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.place, PlaceBeside(c.size, c.opener, wxRect(0, 0, 1280, 1024), 8));
+    }
+}
+
+// The X server's top-level windows from the bottom of the stack up.
+std::vector<Window> StackOfWindows() {
+    Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    XSync(display, False);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    std::vector<Window> stack;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+        stack.assign(children, children + count);
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return stack;
+}
+
+// Where the window is in the stack (higher is above); -1 when it is not there.
+long StackPlace(wxWindow& window) {
+    const Window id = GDK_WINDOW_XID(gtk_widget_get_window(window.GetHandle()));
+    const std::vector<Window> stack = StackOfWindows();
+    const auto found = std::find(stack.begin(), stack.end(), id);
+    return found == stack.end() ? -1 : found - stack.begin();
+}
+
+// Whether the two windows touch or overlap once `window` is widened by the gap.
+bool Beside(const wxWindow& window, const wxWindow& opener) {
+    const int gap = window.FromDIP(WindowGap) + 1;
+    return window.GetScreenRect().Inflate(gap, gap).Intersects(opener.GetScreenRect());
+}
+
+// The schedule window opens beside the main window, the comparison pinned from it beside
+// the schedule window; Window > Main Window (Ctrl+1) brings the main window up again.
+TEST_F(MainWindowCompareTest, NewWindowsOpenBesideTheirOpenerAndTheMainWindowIsOneKeyAway) {
+    frame_->Move(40, 40);
+    ProcessPending();
+    ASSERT_TRUE(frame_->ProcessCommand(
+        frame_->GetMenuBar()->FindMenuItem("File", "Amortization Schedule...")));
+    ProcessPending();
+    ASSERT_TRUE(frame_->ScheduleWindow);
+    ScheduleFrame& schedule = *frame_->ScheduleWindow;
+    EXPECT_TRUE(Beside(schedule, *frame_));
+    // Where PlaceBeside puts it (a window as large as the schedule window's first size
+    // does not fit beside the main window on this screen: it goes over it).
+    const wxRect screen = wxDisplay(wxDisplay::GetFromWindow(frame_)).GetClientArea();
+    EXPECT_EQ(PlaceBeside(schedule.GetSize(), frame_->GetScreenRect(), screen,
+                          schedule.FromDIP(WindowGap)),
+              schedule.GetScreenPosition());
+
+    Click(schedule.BtnPin);
+    ProcessPending();
+    ASSERT_TRUE(frame_->CompareWindow);
+    CompareFrame& compare = *frame_->CompareWindow;
+    EXPECT_TRUE(Beside(compare, schedule));
+    EXPECT_EQ(PlaceBeside(compare.GetSize(), schedule.GetScreenRect(), screen,
+                          compare.FromDIP(WindowGap)),
+              compare.GetScreenPosition());
+
+    wxMenuBar* menus = compare.GetMenuBar();
+    ASSERT_NE(menus, nullptr);
+    const int id = menus->FindMenuItem("Window", "Main Window");
+    ASSERT_NE(id, wxNOT_FOUND);
+    EXPECT_EQ("Ctrl+1", menus->FindItem(id)->GetAccel()->ToString());
+    EXPECT_GT(StackPlace(compare), StackPlace(*frame_));
+    ASSERT_TRUE(compare.ProcessCommand(id));
+    ProcessPending();
+    EXPECT_GT(StackPlace(*frame_), StackPlace(compare));
     EXPECT_TRUE(dialogs_.seen.empty());
 }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -21,11 +23,12 @@ namespace {
 
 constexpr year_month_day FirstAugust2026{2026y, August, 1d};
 
-LoanDocument Loan(const char* amount, const char* months, const char* extraEachMonth = "") {
+LoanDocument Loan(const char* amount, const char* months, const char* extraEachMonth = "",
+                  const char* ratePercent = "6") {
     LoanDocument doc;
     doc.loanCase = 0;
     doc.loanAmount = amount;
-    doc.ratePercent = "6";
+    doc.ratePercent = ratePercent;
     doc.months = months;
     doc.extraMonthly = extraEachMonth;
     return doc;
@@ -61,8 +64,11 @@ TEST(ComparisonRows, FifteenOrThirtyYearsAndThreeHundredExtra) {
         {
             {"Amount borrowed", {"300,000.00", "300,000.00", "300,000.00"}, {n, n, n}},
             {"Interest rate", {"6 %", "6 %", "6 %"}, {n, n, n}},
-            // The two 30-year loans tie.
-            {"Monthly payment", {"1,798.65", "2,531.57", "1,798.65"}, {y, n, y}},
+            // What leaves the account: the third pays 300.00 more each month (apr_reference.py
+            // loan 30000000 0.06 360 --every 30000: extra 30000 total_with_extra 209865).
+            {"Monthly payment",
+             {"1,798.65", "2,531.57", "2,098.65 (1,798.65 + 300.00 extra a month)"},
+             {y, n, n}},
             {"Term",
              {"30 years (360 payments)", "15 years (180 payments)", "21 years (252 payments)"},
              {n, y, n}},
@@ -73,12 +79,110 @@ TEST(ComparisonRows, FifteenOrThirtyYearsAndThreeHundredExtra) {
             {"Interest saved by extras", {"0.00", "0.00", "119,701.03"}, {n, n, y}},
             // All state 6.000 %: no best.
             {"APR (US)", {"6.000 %", "6.000 %", "6.000 %"}, {n, n, n}},
-            {"Monthly housing cost", {"1,798.65", "2,531.57", "1,798.65"}, {y, n, y}},
+            {"Monthly housing cost",
+             {"1,798.65", "2,531.57", "2,098.65 (with 300.00 extra a month)"},
+             {y, n, n}},
         },
         rows);
+    EXPECT_EQ("1,798.65 (best)", MarkedValue(rows[2], 0));
     EXPECT_EQ("2,531.57", MarkedValue(rows[2], 1));
-    EXPECT_EQ("1,798.65 (best)", MarkedValue(rows[2], 2));
     EXPECT_EQ("", MarkedValue(rows[2], 3));
+}
+
+LoanDocument WithHomeCosts(LoanDocument doc) {
+    doc.costs.propertyTaxYear = "3600";
+    doc.costs.insuranceYear = "1200";
+    return doc;
+}
+
+// 300,000.00 at 6.5 % for 30 years, for 15 years and for 30 years with 300.00 extra each
+// month, with 3,600.00 of tax and 1,200.00 of insurance a year. tests/costs/apr_reference.py
+// loan 30000000 0.065 360|180 [--every 30000] --tax 360000 --insurance 120000:
+//   360:           payment 189620, monthly total 229620
+//   180:           payment 261332, monthly total 301332
+//   360 --every:   payment 189620, extra 30000, total_with_extra 259620
+// The loan with the extra pays 2,196.20 a month: not the lowest; the plain 30 years is.
+TEST(ComparisonRows, MonthlyFiguresCountTheExtraOfEveryMonth) {
+    const std::vector<ComparisonRow> rows = ComparisonRows({
+        EvaluateLoan(WithHomeCosts(Loan("300000", "360", "", "6.5")), FirstAugust2026),
+        EvaluateLoan(WithHomeCosts(Loan("300000", "180", "", "6.5")), FirstAugust2026),
+        EvaluateLoan(WithHomeCosts(Loan("300000", "360", "300", "6.5")), FirstAugust2026),
+    });
+    const bool y = true;
+    const bool n = false;
+    const std::vector<ExpectedRow> want = {
+        {"Monthly payment",
+         {"1,896.20", "2,613.32", "2,196.20 (1,896.20 + 300.00 extra a month)"},
+         {y, n, n}},
+        {"Monthly housing cost",
+         {"2,296.20", "3,013.32", "2,596.20 (with 300.00 extra a month)"},
+         {y, n, n}},
+    };
+    for (const ExpectedRow& expected : want) {
+        SCOPED_TRACE(expected.label);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const ComparisonRow& r) {
+            return r.label == expected.label;
+        });
+        ASSERT_NE(row, rows.end());
+        EXPECT_EQ(expected.values, row->values);
+        EXPECT_EQ(expected.best, row->best);
+    }
+}
+
+// Only extras paid every month from the first payment count as the month's: a lump sum in
+// payment 1 and an extra every month from payment 13 leave the monthly figure at the
+// payment; an extra every month from a date on or before the first payment counts.
+TEST(ComparisonRows, OnlyAnExtraOfEveryMonthFromTheStartCounts) {
+    struct Case {
+        const char* name;
+        PrepaymentEntry entry;
+        const char* monthly;
+    };
+    const std::vector<Case> cases = {
+        {"once, payment 1",
+         {"300", {1, std::nullopt}, PrepaymentRepeat::Once, 1, std::nullopt},
+         "1,798.65"},
+        {"every month from payment 13",
+         {"300", {13, std::nullopt}, PrepaymentRepeat::EveryMonth, 1, std::nullopt},
+         "1,798.65"},
+        {"every year",
+         {"300", {1, std::nullopt}, PrepaymentRepeat::EveryYear, 1, std::nullopt},
+         "1,798.65"},
+        {"every 1 month from a date before payment 1",
+         {"300",
+          {1, year_month_day{2026y, July, 15d}},
+          PrepaymentRepeat::EveryNMonths,
+          1,
+          std::nullopt},
+         "2,098.65 (1,798.65 + 300.00 extra a month)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoanDocument doc = Loan("300000", "360");
+        doc.prepayments = {c.entry};
+        const std::vector<ComparisonRow> rows =
+            ComparisonRows({EvaluateLoan(doc, FirstAugust2026)});
+        ASSERT_GE(rows.size(), 3u);
+        EXPECT_EQ("Monthly payment", rows[2].label);
+        EXPECT_EQ(c.monthly, rows[2].values.at(0));
+    }
+}
+
+// The rate row names each change with the year of its first payment: 7.5 % from payment
+// 61 of a loan first paid in August 2026 is from July 2031 (payment n is due n - 1 months
+// after payment 1), 8 % from a date in 2034; without dates, the payment number.
+TEST(ComparisonRows, RateRowShowsEachChange) {
+    LoanDocument doc = Loan("300000", "360", "", "6.5");
+    doc.rateChanges = {{{61, std::nullopt}, "7.5"}, {{1, year_month_day{2034y, March, 10d}}, "8"}};
+    const std::vector<ComparisonRow> rows = ComparisonRows({EvaluateLoan(doc, FirstAugust2026)});
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ("Interest rate", rows[1].label);
+    EXPECT_EQ("6.5 %; 7.5 % from 2031; 8 % from 2034", rows[1].values.at(0));
+
+    LoanOutcome undated;
+    undated.annualRate = 0.065;
+    undated.laterRates = {{0.075, 61, year_month_day{}}};
+    EXPECT_EQ("6.5 %; 7.5 % from payment 61", ComparisonRows({undated})[1].values.at(0));
 }
 
 // A loan without a schedule has no values: the other loan's are then the only ones, and a

@@ -2,6 +2,7 @@
 // propose every page, seen in the dialog's own data as the program hands it over, in the
 // toolkit's (GTK's) print dialog itself, and in the file that its "Print to File" printer
 // writes. The toolkit's dialog really shows here; the test answers it from a timer.
+#include "scheduleprint.h"
 #include "scheduletable.h"
 
 #include "schedulewindowtest.h"
@@ -16,8 +17,13 @@
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 
+#include <cstdio>
 #include <functional>
+#include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +42,31 @@ TEST_F(SchedulePrintTest, ThePrintDialogIsHandedAllPages) {
     // "Pages: 1".
     EXPECT_TRUE(dialog.allPages);
     EXPECT_GE(dialog.toPage, 0);
+}
+
+// Before it knows its page the printout reports no count and no range (the dialog then
+// proposes all pages, and the toolkit's "unknown"); once prepared, the pages it counted,
+// at least one, even without a printer's page to lay them out on: never a count it did
+// not make (a huge one had the toolkit reserve memory for every page).
+TEST(SchedulePrintout, ReportsOnlyPagesItCounted) {
+    SchedulePrintout printout("Amortization Schedule", {"<h2>Amortization Schedule</h2>", {}}, "",
+                              "");
+    int minPage = -1;
+    int maxPage = -1;
+    int from = -1;
+    int to = -1;
+    printout.GetPageInfo(&minPage, &maxPage, &from, &to);
+    EXPECT_EQ(1, minPage);
+    EXPECT_EQ(0, maxPage);
+    EXPECT_EQ(0, from);
+    EXPECT_EQ(0, to);
+    printout.OnPreparePrinting(); // no device context: nothing to measure with
+    printout.GetPageInfo(&minPage, &maxPage, &from, &to);
+    EXPECT_EQ(1, maxPage);
+    EXPECT_EQ(1, from);
+    EXPECT_EQ(1, to);
+    EXPECT_TRUE(printout.HasPage(1));
+    EXPECT_FALSE(printout.HasPage(2));
 }
 
 // The toolkit's print dialog, once it is on screen.
@@ -113,26 +144,25 @@ int PdfPageCount(const std::string& pdf) {
     return pages;
 }
 
-TEST_F(SchedulePrintTest, PressingPrintPrintsEveryPage) {
-    ScheduleFrame* window = OpenSchedule();
-    ASSERT_NE(window, nullptr);
-    dialogs_.showPrintDialogs = true;
-    const wxString target = Folder() + "/schedule.pdf";
+// Presses Print and answers the toolkit's print dialog as a person does who prints to a
+// file: the file printer ("Print to File"), PDF, into the test's folder as name.pdf, the
+// pages as the dialog proposes them. The path of the file written, or empty.
+wxString PrintThroughTheDialog(ScheduleFrame* window, const wxString& folder, const char* name) {
+    const wxString target = folder + "/" + name + ".pdf";
     bool chosen = false;
     bool answered = false;
     const DialogAnswerer answerer([&](GtkPrintUnixDialog* dialog) {
         if (dialog == nullptr) {
             return false;
         }
-        // The file printer, writing PDF into the test's folder: chosen before the dialog
-        // has listed it, so that its file field starts from the folder and name given. The
-        // page range stays as the dialog proposes it.
+        // Chosen before the dialog has listed the printer, so that its file field starts
+        // from the folder and name given.
         if (!chosen) {
             GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
             gtk_print_settings_set_printer(settings, "Print to File");
             gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
-            gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_DIR, Folder().utf8_str());
-            gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_BASENAME, "schedule");
+            gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_DIR, folder.utf8_str());
+            gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_BASENAME, name);
             gtk_print_unix_dialog_set_settings(dialog, settings);
             g_object_unref(settings);
             chosen = true;
@@ -151,7 +181,15 @@ TEST_F(SchedulePrintTest, PressingPrintPrintsEveryPage) {
         ProcessPending();
     }
     ProcessPending();
-    ASSERT_TRUE(answered);
+    EXPECT_TRUE(answered);
+    return wxFileName::FileExists(target) ? target : wxString();
+}
+
+TEST_F(SchedulePrintTest, PressingPrintPrintsEveryPage) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    dialogs_.showPrintDialogs = true;
+    const wxString target = PrintThroughTheDialog(window, Folder(), "schedule");
     const std::string pdf = ReadFile(target);
     wxArrayString written;
     wxDir::GetAllFiles(Folder(), &written);
@@ -161,5 +199,149 @@ TEST_F(SchedulePrintTest, PressingPrintPrintsEveryPage) {
     // take more than one page; page 1 alone is the fault.
     EXPECT_GE(PdfPageCount(pdf), 3);
 }
+
+// The text of a PDF file, page by page, as poppler's pdftotext lays it out (-layout keeps
+// each table row on one line, its columns in order).
+std::vector<std::string> PdfPages(const wxString& path) {
+    const std::string command = "pdftotext -layout '" + path.utf8_string() + "' -";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string text;
+    if (pipe) {
+        char buffer[4096];
+        for (size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) {
+            text.append(buffer, read);
+        }
+    }
+    std::vector<std::string> pages;
+    std::istringstream in(text);
+    for (std::string page; std::getline(in, page, '\f');) {
+        pages.push_back(page);
+    }
+    if (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos) {
+        pages.pop_back(); // pdftotext ends the last page with a form feed too
+    }
+    return pages;
+}
+
+struct PrintedTables {
+    int pages = 0;
+    int rows = 0;    // table rows with all eight columns
+    int cutRows = 0; // lines that start as a row does but lack a column
+    int pagesWithoutHeaderRow = 0;
+    int pagesWithoutPageHeader = 0;
+    std::string lastBalance;
+};
+
+// What the PDF's pages show of the schedule's tables: the rows that have every column, a
+// period, a date and six amounts, the last being the Balance; and whether each page that
+// holds rows has the header row (Payment ... Balance) and the page header.
+PrintedTables ReadPrintedTables(const std::vector<std::string>& pages) {
+    const std::string amount = R"(-?[0-9]{1,3}(,[0-9]{3})*\.[0-9]{2})";
+    const std::regex row(R"(^\s*[0-9]+\s+[0-9]{2}/[0-9]{2}/[0-9]{4}(\s+)" + amount + R"(){6}\s*$)");
+    const std::regex rowStart(R"(^\s*[0-9]+\s+[0-9]{2}/[0-9]{2}/[0-9]{4}\b)");
+    const std::regex headerRow(
+        R"(^\s*(Month|Year)\s.*Payment\s+Principal\s+Interest\s+Extra\s.*Balance\s*$)");
+    const std::regex balance("(" + amount + R"()\s*$)");
+    PrintedTables found;
+    found.pages = static_cast<int>(pages.size());
+    for (const std::string& page : pages) {
+        std::istringstream lines(page);
+        int rows = 0;
+        bool headerFound = false;
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch last;
+            if (std::regex_match(line, row)) {
+                ++rows;
+                if (std::regex_search(line, last, balance)) {
+                    found.lastBalance = last[1];
+                }
+            } else if (std::regex_search(line, rowStart)) {
+                ++found.cutRows;
+            }
+            headerFound = headerFound || std::regex_match(line, headerRow);
+        }
+        found.rows += rows;
+        found.pagesWithoutHeaderRow += rows > 0 && !headerFound ? 1 : 0;
+        found.pagesWithoutPageHeader +=
+            page.find("Ostrel Mortgage Loan Calculator") == std::string::npos ? 1 : 0;
+    }
+    return found;
+}
+
+// The window's document printed on the paper given, portrait, through the toolkit's print
+// dialog to its file printer; the PDF's pages as text.
+std::vector<std::string> PrintToPdf(ScheduleFrame* window, wxPaperSize paper,
+                                    const wxString& folder, const char* name) {
+    // Afresh, as the program starts: the dialog would propose the file of the print before.
+    wxPrintData& data = window->Printing().PrintData();
+    data = wxPrintData();
+    data.SetPaperId(paper);
+    data.SetOrientation(wxPORTRAIT);
+    const wxString path = PrintThroughTheDialog(window, folder, name);
+    EXPECT_FALSE(path.empty());
+    return path.empty() ? std::vector<std::string>() : PdfPages(path);
+}
+
+struct PaperCase {
+    const char* name;
+    wxPaperSize paper;
+};
+
+class PrintedPaper : public SchedulePrintTest, public testing::WithParamInterface<PaperCase> {};
+
+// Every column of every row on every page, the header row on every page that holds rows,
+// the page header on every page, every row printed: the default loan (60 payments: 5 yearly
+// rows and 60 monthly ones), then 300,000.00 at 6.5 % over 360 months with 1,000.00 extra
+// each year from payment 12 and 7.5 % from payment 61.
+TEST_P(PrintedPaper, EveryPageHasEveryColumnAndTheHeaderRow) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    // The print dialog's part runs for real, and shows nothing when not prompting.
+    dialogs_.showPrintDialogs = true;
+    const wxString name = GetParam().name;
+    std::vector<std::string> pages =
+        PrintToPdf(window, GetParam().paper, Folder(), ("default-" + name).utf8_str());
+    PrintedTables printed = ReadPrintedTables(pages);
+    EXPECT_EQ(printed.rows, 5 + 60);
+    EXPECT_EQ(printed.cutRows, 0);
+    EXPECT_EQ(printed.pagesWithoutHeaderRow, 0);
+    EXPECT_EQ(printed.pagesWithoutPageHeader, 0);
+    EXPECT_EQ(printed.lastBalance, "0.00");
+    EXPECT_GE(printed.pages, 2);
+    std::printf("%s, default loan: %d pages\n", name.utf8_str().data(), printed.pages);
+
+    frame_->TxtLoanAmount->SetValue("300000");
+    frame_->TxtRate->SetValue("6.5");
+    frame_->TxtMonths->SetValue("360");
+    window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    LoanDocument doc;
+    window->GetPlanEntries(doc);
+    doc.prepayments = {{"1000", {12, std::nullopt}, PrepaymentRepeat::EveryYear, 1, std::nullopt}};
+    doc.rateChanges = {{{61, std::nullopt}, "7.5"}};
+    window->SetPlanEntries(doc);
+    const size_t months = window->GetSchedule().rows.size();
+    ASSERT_GT(months, 300u);
+    pages = PrintToPdf(window, GetParam().paper, Folder(), ("plan-" + name).utf8_str());
+    printed = ReadPrintedTables(pages);
+    EXPECT_EQ(printed.rows, static_cast<int>((months + 11) / 12 + months));
+    EXPECT_EQ(printed.cutRows, 0);
+    EXPECT_EQ(printed.pagesWithoutHeaderRow, 0);
+    EXPECT_EQ(printed.pagesWithoutPageHeader, 0);
+    EXPECT_EQ(printed.lastBalance, "0.00");
+    ASSERT_FALSE(pages.empty());
+    EXPECT_NE(pages.front().find("7.5 %"), std::string::npos);
+    EXPECT_NE(pages.back().find(
+                  wxString::Format("Page %d of %d", printed.pages, printed.pages).utf8_string()),
+              std::string::npos);
+    std::printf("%s, 360 months with a plan: %d pages\n", name.utf8_str().data(), printed.pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paper, PrintedPaper,
+                         testing::Values(PaperCase{"A4", wxPAPER_A4},
+                                         PaperCase{"Letter", wxPAPER_LETTER}),
+                         [](const testing::TestParamInfo<PaperCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
