@@ -398,6 +398,8 @@ void FrmMain::ShowReportAndSchedule(bool openSchedule) {
         ScheduleWindow = new ScheduleFrame(this, solved.terms); // owned by this frame
         ConnectScheduleWindow();
         ScheduleWindow->SetOnPin([this] { ShowComparison(true); });
+        // Ctrl+S saves the loan from the schedule window as from this one.
+        ScheduleWindow->SetOnSaveLoan([this] { ProcessCommand(ID_MNU_SAVE); });
         ScheduleWindow->Show();
     }
 }

@@ -14,6 +14,7 @@
 
 #include <wx/frame.h>
 #include <wx/string.h>
+#include <wx/weakref.h>
 
 #include <chrono>
 #include <functional>
@@ -64,6 +65,9 @@ public:
     // functions.
     void SetOnChanged(std::function<void()> onChanged);
 
+    // What Ctrl+S does here: saves the loan, as the main window's File > Save does.
+    void SetOnSaveLoan(std::function<void()> onSaveLoan);
+
     // What "Pin for Comparison" does: the button shows only once this is set.
     void SetOnPin(std::function<void()> onPin);
 
@@ -94,7 +98,8 @@ public:
     std::vector<wxStaticText*> SummaryValues; // in the order of ScheduleSummaryLines
     wxStaticText* LblSaving = nullptr;
     wxStaticText* LblBorrowed = nullptr; // what fees added to the loan do; empty without
-    wxNotebook* Pages = nullptr;         // Extra payments, Plan, Costs
+    wxNotebook* Pages = nullptr;         // what is typed: Extra payments, Plan, Costs
+    wxNotebook* Views = nullptr;         // what it comes to: Summary and chart, Table
     wxTextCtrl* TxtExtraMonthly = nullptr;
     wxTextCtrl* TxtOneOff = nullptr;
     wxTextCtrl* TxtOneOffMonth = nullptr;
@@ -113,6 +118,37 @@ public:
     wxButton* BtnClose = nullptr;
 
 private:
+    enum : int {
+        IdFirstPayment = wxID_HIGHEST + 1,
+        IdExtraMonthly,
+        IdOneOff,
+        IdOneOffMonth,
+        IdMonthly,
+        IdYearly,
+        IdCalendar,
+        IdTable,
+        IdExport,
+        IdPrint,
+        IdPreview,
+        IdPin,
+        IdClose,
+        IdSaveLoan,
+    };
+
+    // The controls and their layout (scheduleframelayout.cpp).
+    void CreateControls();
+    void CreateInputPages();
+    void CreateResultPages();
+    static wxWindow& DateKeyboardPart(wxDatePickerCtrl& picker);
+    static wxWindow* FirstControl(wxWindow* page);
+
+    // The keyboard: pages turned from anywhere, the focus given back after a dialog or the
+    // preview (to the control that had it, else the first of the page), a calendar closed.
+    void OnCharHook(wxKeyEvent& event);
+    void TurnPage(wxWindow* from, bool forward);
+    void GiveFocusBack(const wxWeakRef<wxWindow>& control);
+    bool DismissCalendar();
+
     void Recalculate();
     void ShowTable();
     SchedulePrinting& Printing();
@@ -128,6 +164,7 @@ private:
     void OnPrint(wxCommandEvent& event);
     void OnPreview(wxCommandEvent& event);
     void OnPin(wxCommandEvent& event);
+    void OnSaveLoan(wxCommandEvent& event);
     void OnCloseCommand(wxCommandEvent& event);
 
     LoanTerms terms_;
@@ -137,6 +174,7 @@ private:
     std::optional<std::chrono::year_month_day> firstPayment_;
     std::function<void()> onChanged_;
     std::function<void()> onPin_;
+    std::function<void()> onSaveLoan_;
     bool settingEntries_ = false; // SetPlanEntries is filling the fields: no hook
     SavePathChooser choosePath_;
     std::unique_ptr<SchedulePrinting> printing_; // made when first needed

@@ -79,12 +79,42 @@ std::string PayoffText(int months) {
     return Plural(months / 12, "year", "years") + ' ' + Plural(months % 12, "month", "months");
 }
 
+// The first payment, then each new payment a rate change or a recast brings, one a line:
+// "1,896.20;\nfrom payment 61: 1,828.89". The last payment, which pays what is left, is
+// no change. A payment that changes more often than MostPaymentChanges times (a recast after
+// every month's prepayment) gives the first changes and the last one.
+std::string PaymentsText(const Schedule& schedule) {
+    constexpr size_t MostPaymentChanges = 3;
+    std::vector<size_t> changes; // rows (from 0) whose payment differs from the one before
+    const size_t regular = schedule.rows.empty() ? 0 : schedule.rows.size() - 1;
+    Cents current = schedule.terms.payment;
+    for (size_t row = 0; row < regular; ++row) {
+        if (schedule.rows[row].payment != current) {
+            current = schedule.rows[row].payment;
+            changes.push_back(row);
+        }
+    }
+    const auto change = [&schedule](size_t row) {
+        return ";\nfrom payment " + std::to_string(row + 1) + ": " +
+               words::MoneyText(schedule.rows[row].payment);
+    };
+    std::string text = words::MoneyText(schedule.terms.payment);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        if (changes.size() > MostPaymentChanges && i == MostPaymentChanges - 1) {
+            text += ";\n…" + change(changes.back());
+            break;
+        }
+        text += change(changes[i]);
+    }
+    return text;
+}
+
 std::vector<SummaryLine> ScheduleSummaryLines(const Schedule& schedule) {
     const int payments = static_cast<int>(schedule.rows.size());
     return {
         {"Loan amount", words::MoneyText(schedule.terms.principal)},
         {"Annual interest rate", words::PercentText(schedule.terms.annualRate)},
-        {"Monthly payment", words::MoneyText(schedule.terms.payment)},
+        {"Monthly payment", PaymentsText(schedule)},
         {"Number of payments", std::to_string(payments)},
         {"Paid off after", PayoffText(payments)},
         {"Paid off in", schedule.rows.empty()
