@@ -95,6 +95,8 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(keys), keys));
 
     SetTerms(terms);
+    // The first field has the keyboard when the window opens.
+    TxtExtraMonthly->SetFocus();
 
     // Bound only now that every field holds its first text.
     for (const int id : {IdExtraMonthly, IdOneOff, IdOneOffMonth}) {
@@ -221,6 +223,8 @@ void ScheduleFrame::Recalculate() {
     ShowTable();
     Chart->SetData(ScheduleChartData(schedule, workup_.plain, workup_.plan));
     Layout();
+    // The summary's page keeps its size when its texts grow: lay it out again too.
+    summaryPage_->Layout();
 }
 
 void ScheduleFrame::ShowTable() {

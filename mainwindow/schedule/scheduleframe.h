@@ -175,7 +175,8 @@ private:
     std::function<void()> onChanged_;
     std::function<void()> onPin_;
     std::function<void()> onSaveLoan_;
-    bool settingEntries_ = false; // SetPlanEntries is filling the fields: no hook
+    wxWindow* summaryPage_ = nullptr; // the summary above the chart (a child of Views)
+    bool settingEntries_ = false;     // SetPlanEntries is filling the fields: no hook
     SavePathChooser choosePath_;
     std::unique_ptr<SchedulePrinting> printing_; // made when first needed
 };

@@ -166,6 +166,7 @@ void ScheduleFrame::CreateResultPages() {
     Views = new wxNotebook(this, wxID_ANY);
 
     auto* summaryPage = new wxPanel(Views);
+    summaryPage_ = summaryPage;
     auto* summarySizer = new wxBoxSizer(wxVERTICAL);
     auto* summaryBox = new wxStaticBoxSizer(wxVERTICAL, summaryPage, "Summary");
     auto* summaryGrid = new wxFlexGridSizer(0, 2, FromDIP(2), FromDIP(16));
@@ -178,16 +179,13 @@ void ScheduleFrame::CreateResultPages() {
         // A screen reader reads each value with its line's label.
         SetAccessibleLabel(*label, *value);
     }
-    // The summary's lines and what the extras do side by side, the chart below them.
-    auto* summaryRow = new wxBoxSizer(wxHORIZONTAL);
-    summaryRow->Add(summaryGrid, 0, wxALL, FromDIP(4));
-    auto* notes = new wxBoxSizer(wxVERTICAL);
+    // The summary's lines, what the extras do and what fees added to the loan do below
+    // them; the chart below the box.
+    summaryBox->Add(summaryGrid, 0, wxALL, FromDIP(4));
     LblSaving = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, wxEmptyString);
-    notes->Add(LblSaving, 0, wxALL | wxEXPAND, FromDIP(4));
+    summaryBox->Add(LblSaving, 0, wxALL | wxEXPAND, FromDIP(4));
     LblBorrowed = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, wxEmptyString);
-    notes->Add(LblBorrowed, 0, wxALL | wxEXPAND, FromDIP(4));
-    summaryRow->Add(notes, 1, wxLEFT | wxEXPAND, FromDIP(8));
-    summaryBox->Add(summaryRow, 0, wxEXPAND);
+    summaryBox->Add(LblBorrowed, 0, wxALL | wxEXPAND, FromDIP(4));
     summarySizer->Add(summaryBox, 0, wxALL | wxEXPAND, FromDIP(5));
     // The box is named by its own title (the toolkit would give the title to whatever
     // control follows the box).

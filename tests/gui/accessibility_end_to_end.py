@@ -159,8 +159,10 @@ def check_names(frame, window):
             fail("%s: %s is labelled %r" % (window, describe(obj), labels[0]))
         if (obj.description or "").strip() == name:
             fail("%s: %s has its name as its description" % (window, describe(obj)))
-        # A combo box's own button is read as part of the combo box, by the same name.
-        if obj.parent is not None and obj.parent.getRole() == pyatspi.ROLE_COMBO_BOX:
+        # A combo box's own button is read as part of the combo box, and a scroll pane as
+        # the table or pane it scrolls, by the same name.
+        if obj.getRole() == pyatspi.ROLE_SCROLL_PANE or (
+                obj.parent is not None and obj.parent.getRole() == pyatspi.ROLE_COMBO_BOX):
             continue
         if name in seen:
             fail("%s: %s and %s have the same name" % (window, describe(seen[name]),

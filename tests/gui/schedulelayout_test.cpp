@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/accel.h>
+#include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/combo.h>
 #include <wx/dataview.h>
@@ -35,6 +36,7 @@
 #include <gtk/gtk.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -139,11 +141,14 @@ int ExpectNothingCut(wxWindow& parent, wxWindow& frame, const std::string& where
         ExpectInside(*child, frame, where);
         ++checked;
         if (dynamic_cast<wxStaticText*>(child) != nullptr || dynamic_cast<wxButton*>(child)) {
-            const int text = child->GetTextExtent(wxControl::RemoveMnemonics(child->GetLabel())).x;
-            if (!child->GetLabel().Contains("\n")) {
-                EXPECT_GE(child->GetSize().x, text)
-                    << where << ": \"" << child->GetLabel() << "\" is cut";
+            // The widest line of the text (a wrapped label has several).
+            int text = 0;
+            for (const wxString& line :
+                 wxSplit(wxControl::RemoveMnemonics(child->GetLabel()), '\n', '\0')) {
+                text = std::max(text, child->GetTextExtent(line).x);
             }
+            EXPECT_GE(child->GetSize().x, text)
+                << where << ": \"" << child->GetLabel() << "\" is cut";
         }
         checked += ExpectNothingCut(*child, frame, where);
     }
@@ -188,6 +193,7 @@ TEST_P(ScheduleLayoutTest, EveryControlOfEveryPageFitsOrScrolls) {
     doc.rateChanges.push_back(RateChangeEntry{WhenEntry{24, std::nullopt}, "7.5"});
     window->SetPlanEntries(doc);
     CostEntries costs;
+    costs.feesFinanced = "3,000";
     costs.homePrice = "375,000";
     costs.downPayment = "20,000";
     costs.pmiPercentYear = "0.5";
