@@ -33,7 +33,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target ostrel-loancalc
 out=docs/screenshots
 mkdir -p "$out"
