@@ -132,6 +132,30 @@ void SetAccessibleUnlabelled(wxWindow& control) {
     }
 }
 
+void DisableTypeAheadSearch(wxWindow& list) {
+    for (GtkWidget* widget : WidgetsOf(list)) {
+        if (GTK_IS_TREE_VIEW(widget)) {
+            gtk_tree_view_set_enable_search(GTK_TREE_VIEW(widget), FALSE);
+        }
+    }
+}
+
+bool HasTypeAheadSearch(wxWindow& list) {
+    for (GtkWidget* widget : WidgetsOf(list)) {
+        if (GTK_IS_TREE_VIEW(widget) && gtk_tree_view_get_enable_search(GTK_TREE_VIEW(widget))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ShowScrollbarsAlways(wxWindow& window) {
+    auto* widget = static_cast<GtkWidget*>(window.GetHandle());
+    if (widget != nullptr && GTK_IS_SCROLLED_WINDOW(widget)) {
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+    }
+}
+
 wxString AccessibleName(wxWindow& window) {
     AtkObject* accessible = AccessibleOf(window);
     return accessible != nullptr ? FromUtf8(atk_object_get_name(accessible)) : wxString();
@@ -193,6 +217,14 @@ void SetAccessibleRoleChart(wxWindow&) {}
 void SetAccessibleLabel(wxWindow&, wxWindow&) {}
 
 void SetAccessibleUnlabelled(wxWindow&) {}
+
+void DisableTypeAheadSearch(wxWindow&) {}
+
+bool HasTypeAheadSearch(wxWindow&) {
+    return false;
+}
+
+void ShowScrollbarsAlways(wxWindow&) {}
 
 wxString AccessibleName(wxWindow& window) {
     return window.GetName();

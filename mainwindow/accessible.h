@@ -36,6 +36,16 @@ void SetAccessibleUnlabelled(wxWindow& control);
 // again whenever the rows are made anew.
 void SetAccessibleRowHeaders(wxWindow& table);
 
+// A list or table that takes typed letters as keys only: no search box of the toolkit's
+// own opens when the person types (on GTK an unnamed text field that a screen reader
+// announces as such).
+void DisableTypeAheadSearch(wxWindow& list);
+bool HasTypeAheadSearch(wxWindow& list); // for tests
+
+// A window that scrolls shows its scrollbars all the time, not only while the pointer
+// moves over it (GTK's overlay scrollbars), so that a person sees there is more below.
+void ShowScrollbarsAlways(wxWindow& window);
+
 // What the toolkit tells assistive technology (empty where it has nothing): for tests.
 wxString AccessibleName(wxWindow& window);
 wxString AccessibleDescription(wxWindow& window);

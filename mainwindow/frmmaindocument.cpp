@@ -157,6 +157,8 @@ void FrmMain::ShowReportAndSchedule(bool openSchedule) {
         ScheduleWindow = new ScheduleFrame(this, solved.terms); // owned by this frame
         ScheduleWindow->Follow(loan_);
         ScheduleWindow->SetOnPin([this] { ShowComparison(true); });
+        // Ctrl+S saves the loan from the schedule window as from this one.
+        ScheduleWindow->SetOnSaveLoan([this] { ProcessCommand(ID_MNU_SAVE); });
         PlaceBeside(*ScheduleWindow, *this);
         ScheduleWindow->Show();
     }

@@ -2,11 +2,15 @@
 
 #include "costshtml.h"
 
+#include "accessible.h"
+
 #include <wx/font.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -39,43 +43,53 @@ const Field Fields[] = {
 const char* const WideAmount = "9999999999.99";
 const char* const WideMonth = "after payment 999 (99 years 11 months)";
 
-// The problems wrap at this width, a readable measure within the page.
-constexpr int NoteWidth = 560;
+// The problems wrap at this width, a readable measure within the page's column.
+constexpr int NoteWidth = 400;
+
+// The least height the page takes before it scrolls.
+constexpr int MinimumHeight = 200;
 
 } // namespace
 
-CostsPanel::CostsPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
+CostsPanel::CostsPanel(wxWindow* parent)
+    : wxScrolled<wxPanel>(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                          wxTAB_TRAVERSAL | wxVSCROLL) {
     auto* pageSizer = new wxBoxSizer(wxVERTICAL);
-    auto* columns = new wxBoxSizer(wxHORIZONTAL);
 
     // Each label is created right before its field, so that the toolkit names the field
     // by it for screen readers; creation order is also the Tab order.
     auto* fieldGrid = new wxFlexGridSizer(0, 2, FromDIP(2), FromDIP(8));
     for (const Field& field : Fields) {
-        fieldGrid->Add(new wxStaticText(this, wxID_ANY, field.label), 0, wxALIGN_CENTER_VERTICAL);
+        auto* label = new wxStaticText(this, wxID_ANY, field.label);
+        fieldGrid->Add(label, 0, wxALIGN_CENTER_VERTICAL);
         wxTextCtrl* control = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                              FromDIP(wxSize(110, -1)));
+        // Named by its label for screen readers, with the relation that says so.
+        SetAccessibleName(*control, label->GetLabel());
+        SetAccessibleLabel(*label, *control);
         if (field.help != nullptr) {
             control->SetToolTip(field.help);
         }
         this->*field.control = control;
         fieldGrid->Add(control);
     }
-    columns->Add(fieldGrid, 0, wxALL, FromDIP(4));
+    pageSizer->Add(fieldGrid, 0, wxALL, FromDIP(4));
 
-    // The results: a title and its lines for each section, the loan's and the month's side
-    // by side, mortgage insurance below them, its texts wrapped to the width it was given.
-    // The rates' lines explain themselves.
+    // The results below the fields: a title and its lines for each section, mortgage
+    // insurance's texts wrapped to the width they were given. The rates' lines explain
+    // themselves.
     const wxString aprHelp = wxString::FromUTF8(AprHelpText());
-    auto* results = new wxBoxSizer(wxVERTICAL);
-    auto* sideBySide = new wxBoxSizer(wxHORIZONTAL);
-    results->Add(sideBySide);
     const std::vector<CostSection> sections = CostSections(CostSummary{}, Schedule{});
     for (size_t index = 0; index < sections.size(); ++index) {
         const CostSection& section = sections[index];
         auto* sectionSizer = new wxBoxSizer(wxVERTICAL);
         auto* title = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(section.title));
         title->SetFont(title->GetFont().Bold());
+        // The label took its size in the regular font when it was made: give it the bold
+        // title's, or the title is cut.
+        const wxSize best = title->GetBestSize();
+        const wxSize text = title->GetTextExtent(title->GetLabel());
+        title->SetMinSize(wxSize(std::max(best.x, text.x), std::max(best.y, text.y)));
         sectionSizer->Add(title, 0, wxBOTTOM, FromDIP(2));
         auto* grid = new wxFlexGridSizer(0, 2, FromDIP(2), FromDIP(12));
         for (const CostLine& line : section.lines) {
@@ -96,22 +110,23 @@ CostsPanel::CostsPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
             Values.push_back(value);
         }
         sectionSizer->Add(grid);
-        if (index < 2) {
-            sideBySide->Add(sectionSizer, 0, wxALL, FromDIP(4));
-        } else {
-            results->Add(sectionSizer, 0, wxALL, FromDIP(4));
-        }
+        pageSizer->Add(sectionSizer, 0, wxALL, FromDIP(4));
     }
-    columns->Add(results, 0, wxLEFT | wxRIGHT, FromDIP(8));
-    pageSizer->Add(columns);
 
     LblProblems = new wxStaticText(this, wxID_ANY, wxEmptyString);
     pageSizer->Add(LblProblems, 0, wxALL | wxEXPAND, FromDIP(4));
     SetSizer(pageSizer);
+    SetScrollRate(0, FromDIP(10));
+    SetMinSize(wxSize(GetBestSize().x, FromDIP(MinimumHeight)));
 
     for (const Field& field : Fields) {
         (this->*field.control)->Bind(wxEVT_TEXT, &CostsPanel::OnText, this);
     }
+}
+
+wxSize CostsPanel::DoGetBestSize() const {
+    const wxSize all = GetSizer()->GetMinSize();
+    return {all.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this), all.y};
 }
 
 CostEntries CostsPanel::GetEntries() const {
@@ -151,6 +166,7 @@ void CostsPanel::ShowSummary(const CostSummary& summary, const Schedule& actual)
     LblProblems->SetLabel(problems);
     LblProblems->Wrap(FromDIP(NoteWidth));
     Layout();
+    FitInside();
 }
 
 void CostsPanel::OnText(wxCommandEvent&) {

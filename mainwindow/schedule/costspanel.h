@@ -2,6 +2,8 @@
 // and what they come to (amounts, the three rates, the monthly cost of the home, mortgage
 // insurance and what ends it), with every problem in words. It reads and shows; the
 // schedule window computes (ReadCostEntries, SummarizeCosts) and hands it the summary.
+// The fields come first and each section of results below them, in one column that
+// scrolls down when the page is shorter than all of it.
 #pragma once
 
 #include "costsummary.h"
@@ -9,6 +11,7 @@
 #include "schedule.h"
 
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 #include <functional>
 #include <vector>
@@ -17,7 +20,7 @@ class wxCommandEvent;
 class wxStaticText;
 class wxTextCtrl;
 
-class CostsPanel : public wxPanel {
+class CostsPanel : public wxScrolled<wxPanel> {
 public:
     explicit CostsPanel(wxWindow* parent);
 
@@ -47,6 +50,10 @@ public:
     // Values in the order of CostSections, section after section, line after line.
     std::vector<wxStaticText*> Values;
     wxStaticText* LblProblems = nullptr; // one sentence a line; empty without problems
+
+protected:
+    // As wide as all of it, scrollbar included; it takes less height and scrolls.
+    wxSize DoGetBestSize() const override;
 
 private:
     void OnText(wxCommandEvent& event);

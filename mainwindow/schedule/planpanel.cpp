@@ -91,11 +91,10 @@ void NameByLabel(wxStaticText& label, wxWindow& control) {
 }
 
 // A button whose screen reader name says what it acts on ("Add prepayment"), where the
-// button itself shows the verb only.
+// button itself shows the verb only (in the box that says what it acts on).
 wxButton* AddButton(wxWindow* parent, wxSizer* row, const wxString& label, const wxString& name) {
     auto* button = new wxButton(parent, wxID_ANY, label);
     row->Add(button, 0, wxRIGHT, parent->FromDIP(4));
-    button->SetToolTip(name);
     SetAccessibleName(*button, name);
     return button;
 }
@@ -105,6 +104,9 @@ wxDataViewListCtrl* MakeList(wxWindow* parent, const wxString& name, int height)
         new wxDataViewListCtrl(parent, wxID_ANY, wxDefaultPosition,
                                parent->FromDIP(wxSize(-1, height)), wxDV_SINGLE | wxDV_ROW_LINES);
     SetAccessibleName(*list, name);
+    // Letters typed in the list open no search field of the toolkit's.
+    DisableTypeAheadSearch(*list);
+    ShowScrollbarsAlways(*list);
     return list;
 }
 
@@ -155,10 +157,12 @@ void PlanPanel::BuildPrepayments() {
     grid->Add(TxtAmount);
     NameByLabel(*label, *TxtAmount);
 
-    label = AddLabel(parent, grid, "From");
-    PrepaymentFrom = std::make_unique<PlanWhenFields>(parent, "From");
+    // "From" on screen, in the prepayments' box; for a screen reader, which reads the
+    // window's controls one by one, a name of its own.
+    AddLabel(parent, grid, "From");
+    PrepaymentFrom = std::make_unique<PlanWhenFields>(parent, "Start of prepayment");
     grid->Add(PrepaymentFrom->Sizer());
-    NameByLabel(*label, *PrepaymentFrom->Kind);
+    SetAccessibleUnlabelled(*PrepaymentFrom->Kind);
 
     label = AddLabel(parent, grid, "Repeat");
     auto* repeatRow = new wxBoxSizer(wxHORIZONTAL);
@@ -170,17 +174,14 @@ void PlanPanel::BuildPrepayments() {
     SpinEveryMonths = new wxSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxDefaultSize, wxSP_ARROW_KEYS, 1, MostMonthsBetween, 1);
     repeatRow->Add(SpinEveryMonths, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, gap);
-    const wxString monthsName = "Months between prepayments";
-    SpinEveryMonths->SetToolTip(monthsName);
-    SetAccessibleName(*SpinEveryMonths, monthsName);
+    SetAccessibleName(*SpinEveryMonths, "Months between prepayments");
     SetAccessibleUnlabelled(*SpinEveryMonths);
     grid->Add(repeatRow);
 
     ChkUntil = new wxCheckBox(parent, wxID_ANY, "Until");
     grid->Add(ChkUntil, 0, wxALIGN_CENTER_VERTICAL);
-    PrepaymentUntil = std::make_unique<PlanWhenFields>(parent, "Until");
+    PrepaymentUntil = std::make_unique<PlanWhenFields>(parent, "End of prepayments");
     grid->Add(PrepaymentUntil->Sizer());
-    SetAccessibleName(*PrepaymentUntil->Kind, "Until");
     SetAccessibleUnlabelled(*PrepaymentUntil->Kind);
     box->Add(grid, 0, wxALL, gap);
 
@@ -227,12 +228,12 @@ void PlanPanel::BuildRateChanges() {
     box->Add(RateChangeList, 1, wxALL | wxEXPAND, gap);
 
     auto* grid = new wxFlexGridSizer(0, 2, gap, FromDIP(8));
-    wxStaticText* label = AddLabel(parent, grid, "From");
-    RateChangeFrom = std::make_unique<PlanWhenFields>(parent, "From");
+    AddLabel(parent, grid, "From");
+    RateChangeFrom = std::make_unique<PlanWhenFields>(parent, "Start of rate change");
     grid->Add(RateChangeFrom->Sizer());
-    NameByLabel(*label, *RateChangeFrom->Kind);
+    SetAccessibleUnlabelled(*RateChangeFrom->Kind);
 
-    label = AddLabel(parent, grid, "New annual rate (%)");
+    wxStaticText* label = AddLabel(parent, grid, "New annual rate (%)");
     TxtRate =
         new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(80, -1)));
     grid->Add(TxtRate);

@@ -78,12 +78,11 @@ PlanWhenFields::PlanWhenFields(wxWindow* parent, const wxString& name) {
                    wxDateTime(31, wxDateTime::Dec, LastPickerYear));
     sizer_->Add(Date, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, parent->FromDIP(4));
 
-    // The number and the date have no text on screen of their own: the tooltip says what
-    // they are, and a screen reader reads the same.
-    const wxString paymentName = name + " payment number";
-    const wxString dateName = name + " date";
-    Payment->SetToolTip(paymentName);
-    Date->SetToolTip(dateName);
+    // The number and the date have no label of their own: the choice before them says
+    // which they are, and a screen reader reads it with the moment's name.
+    SetAccessibleName(*Kind, name);
+    const wxString paymentName = name + ", payment number";
+    const wxString dateName = name + ", date";
     SetAccessibleName(*Payment, paymentName);
     SetAccessibleUnlabelled(*Payment);
     SetAccessibleName(*Date, dateName);

@@ -22,9 +22,9 @@ class wxWindow;
 
 class PlanWhenFields {
 public:
-    // `name` is what a screen reader reads for the choice ("From", "Until"); the number
-    // field and the picker are read as "<name> payment number" and "<name> date", which
-    // their tooltips say too.
+    // `name` is what a screen reader reads for the choice ("Start of prepayment"), unique
+    // in the window; the number field and the picker are read as "<name>, payment number"
+    // and "<name>, date" (on screen the choice beside them says which they are).
     PlanWhenFields(wxWindow* parent, const wxString& name);
     ~PlanWhenFields();
     PlanWhenFields(const PlanWhenFields&) = delete;

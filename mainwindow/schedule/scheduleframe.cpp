@@ -14,6 +14,7 @@
 #include "workup.h"
 
 #include <wx/accel.h>
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/clipbrd.h>
 #include <wx/combo.h>
@@ -24,34 +25,21 @@
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/print.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include <chrono>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
-
-enum : int {
-    ID_DATE_FIRST_PAYMENT = wxID_HIGHEST + 1,
-    ID_TXT_EXTRA_MONTHLY,
-    ID_TXT_ONE_OFF,
-    ID_TXT_ONE_OFF_MONTH,
-    ID_RB_MONTHLY,
-    ID_RB_YEARLY,
-    ID_RB_CALENDAR,
-    ID_TABLE,
-    ID_BTN_EXPORT,
-    ID_BTN_PRINT,
-    ID_BTN_PREVIEW,
-    ID_BTN_PIN,
-    ID_BTN_CLOSE,
-};
 
 const char* const WindowTitle = "Amortization Schedule";
 // The program's name, as the main window's title shows it, for the printed page header.
@@ -71,18 +59,6 @@ constexpr std::chrono::year_month_day EarliestFirstPayment{
 constexpr std::chrono::year_month_day LatestFirstPayment{
     std::chrono::year{MaxDocumentYear}, std::chrono::December, std::chrono::day{31}};
 
-// The part of a date picker that takes the keyboard: the text field of the generic picker
-// (GTK's), inside its combo control; the picker itself where it is the platform's own.
-wxWindow& KeyboardPart(wxDatePickerCtrl& picker) {
-    for (wxWindow* child : picker.GetChildren()) {
-        auto* combo = dynamic_cast<wxComboCtrl*>(child);
-        if (combo != nullptr && combo->GetTextCtrl() != nullptr) {
-            return *combo->GetTextCtrl();
-        }
-    }
-    return picker;
-}
-
 // Plain sentences joined into one text.
 wxString Sentences(const std::vector<std::string>& sentences) {
     wxString text;
@@ -98,160 +74,46 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     : wxFrame(parent, wxID_ANY, WindowTitle, wxDefaultPosition, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE),
       choosePath_(SaveWithFileDialog) {
-    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-
-    auto* mainSizer = new wxBoxSizer(wxVERTICAL);
-
-    // The calendar of the payments, above everything it dates. The label right before the
-    // picker names it for screen readers; Alt+Down opens its calendar.
-    auto* datesSizer = new wxBoxSizer(wxHORIZONTAL);
-    auto* firstPaymentLabel = new wxStaticText(this, wxID_ANY, "First payment");
-    datesSizer->Add(firstPaymentLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(5));
-    DateFirstPayment =
-        new wxDatePickerCtrl(this, ID_DATE_FIRST_PAYMENT, ToWxDate(DefaultFirstPayment()),
-                             wxDefaultPosition, wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+    CreateControls();
     DateFirstPayment->SetRange(ToWxDate(EarliestFirstPayment), ToWxDate(LatestFirstPayment));
-    datesSizer->Add(DateFirstPayment, 0, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(5));
-    for (wxWindow* part :
-         {static_cast<wxWindow*>(DateFirstPayment), &KeyboardPart(*DateFirstPayment)}) {
-        SetAccessibleName(*part, firstPaymentLabel->GetLabel());
-    }
-    SetAccessibleLabel(*firstPaymentLabel, KeyboardPart(*DateFirstPayment));
-    mainSizer->Add(datesSizer, 0, wxLEFT | wxRIGHT | wxTOP, FromDIP(5));
+    DateFirstPayment->SetValue(ToWxDate(DefaultFirstPayment()));
 
-    auto* topSizer = new wxBoxSizer(wxHORIZONTAL);
-
-    auto* summaryBox = new wxStaticBoxSizer(wxVERTICAL, this, "Summary");
-    auto* summaryGrid = new wxFlexGridSizer(0, 2, FromDIP(2), FromDIP(16));
-    for (const SummaryLine& line : ScheduleSummaryLines(Schedule{})) {
-        auto* label = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, line.label);
-        summaryGrid->Add(label);
-        auto* value = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, wxEmptyString);
-        summaryGrid->Add(value, 0, wxALIGN_RIGHT);
-        SummaryValues.push_back(value);
-        // A screen reader reads each value with its line's label.
-        SetAccessibleLabel(*label, *value);
-    }
-    summaryBox->Add(summaryGrid, 0, wxALL, FromDIP(4));
-    LblSaving = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, wxEmptyString);
-    summaryBox->Add(LblSaving, 0, wxALL | wxEXPAND, FromDIP(4));
-    LblBorrowed = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, wxEmptyString);
-    summaryBox->Add(LblBorrowed, 0, wxALL | wxEXPAND, FromDIP(4));
-    topSizer->Add(summaryBox, 0, wxALL | wxEXPAND, FromDIP(5));
-
-    // Pages beside the summary (Ctrl+PageDown and Ctrl+PageUp turn them): the extra
-    // payments, the plan of prepayments and rate changes, and the costs.
-    Pages = new wxNotebook(this, wxID_ANY);
-    auto* extrasPage = new wxPanel(Pages);
-    auto* extrasBox = new wxBoxSizer(wxVERTICAL);
-    wxWindow* extrasParent = extrasPage;
-    auto* extrasGrid = new wxFlexGridSizer(0, 2, FromDIP(4), FromDIP(8));
-    // Each field after its label; a screen reader reads the label's text as its name.
-    const auto addField = [&](const char* labelText, wxWindowID id, const wxString& value) {
-        auto* label = new wxStaticText(extrasParent, wxID_ANY, labelText);
-        extrasGrid->Add(label, 0, wxALIGN_CENTER_VERTICAL);
-        auto* field = new wxTextCtrl(extrasParent, id, value);
-        extrasGrid->Add(field);
-        SetAccessibleName(*field, label->GetLabel());
-        SetAccessibleLabel(*label, *field);
-        return field;
-    };
-    TxtExtraMonthly = addField("Extra each month", ID_TXT_EXTRA_MONTHLY, wxEmptyString);
-    TxtOneOff = addField("One-off extra payment", ID_TXT_ONE_OFF, wxEmptyString);
-    TxtOneOffMonth = addField("in month", ID_TXT_ONE_OFF_MONTH, "1");
-    extrasBox->Add(extrasGrid, 0, wxALL, FromDIP(4));
-    LblExtrasNote = new wxStaticText(extrasParent, wxID_ANY, wxEmptyString);
-    extrasBox->Add(LblExtrasNote, 1, wxALL | wxEXPAND, FromDIP(4));
-    extrasPage->SetSizer(extrasBox);
-    Pages->AddPage(extrasPage, "Extra payments");
-    // The plan's prepayments and rate changes, and what a prepayment does.
-    Plan = new PlanPanel(Pages);
-    Pages->AddPage(Plan, "Plan");
-    Costs = new CostsPanel(Pages);
-    Pages->AddPage(Costs, "Costs");
-    // As tall as the extras and the costs need; the plan's lists scroll in what is left.
-    wxSize pageSize = extrasPage->GetBestSize();
-    pageSize.IncTo(Costs->GetBestSize());
-    pageSize.IncTo(wxSize(Plan->GetBestSize().x, FromDIP(240)));
-    Pages->SetMinSize(Pages->CalcSizeFromPage(pageSize));
-    topSizer->Add(Pages, 1, wxALL | wxEXPAND, FromDIP(5));
-    mainSizer->Add(topSizer, 0, wxEXPAND);
-    // Each box is named by its own title (the toolkit would give a title to whatever
-    // control follows the box); the pages by what they hold.
-    SetAccessibleLabel(*summaryBox->GetStaticBox(), *summaryBox->GetStaticBox());
-    SetAccessibleUnlabelled(*Pages);
-    SetAccessibleName(*Pages, "Extra payments, plan and costs");
-
-    Chart = new ScheduleChart(this);
-    Chart->SetMinSize(FromDIP(wxSize(300, 180)));
-    // Two thirds of the height for the chart, one for the table: a box sizer gives
-    // proportional items at least their minimum in proportion, so these shares also keep
-    // the window's minimum height small.
-    mainSizer->Add(Chart, 2, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(5));
-
-    auto* rowsSizer = new wxBoxSizer(wxHORIZONTAL);
-    RbMonthly = new wxRadioButton(this, ID_RB_MONTHLY, "Monthly rows", wxDefaultPosition,
-                                  wxDefaultSize, wxRB_GROUP);
-    rowsSizer->Add(RbMonthly, 0, wxALL, FromDIP(5));
-    RbYearly = new wxRadioButton(this, ID_RB_YEARLY, "Yearly rows");
-    rowsSizer->Add(RbYearly, 0, wxALL, FromDIP(5));
-    RbCalendar = new wxRadioButton(this, ID_RB_CALENDAR, "Calendar years");
-    rowsSizer->Add(RbCalendar, 0, wxALL, FromDIP(5));
-    mainSizer->Add(rowsSizer, 0, wxLEFT | wxRIGHT, FromDIP(5));
-
-    Table = new ScheduleTable(this, ID_TABLE);
-    Table->SetMinSize(FromDIP(wxSize(300, 150)));
-    mainSizer->Add(Table, 1, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(5));
-
-    auto* buttonSizer = new wxBoxSizer(wxHORIZONTAL);
-    BtnExport = new wxButton(this, ID_BTN_EXPORT, "Export CSV...");
-    buttonSizer->Add(BtnExport, 0, wxALL, FromDIP(5));
-    BtnPrint = new wxButton(this, ID_BTN_PRINT, "Print...");
-    buttonSizer->Add(BtnPrint, 0, wxALL, FromDIP(5));
-    BtnPreview = new wxButton(this, ID_BTN_PREVIEW, "Print Preview...");
-    buttonSizer->Add(BtnPreview, 0, wxALL, FromDIP(5));
-    BtnPin = new wxButton(this, ID_BTN_PIN, "Pin for Comparison");
-    BtnPin->Hide();
-    buttonSizer->Add(BtnPin, 0, wxALL, FromDIP(5));
-    buttonSizer->AddStretchSpacer();
-    BtnClose = new wxButton(this, ID_BTN_CLOSE, "Close");
-    buttonSizer->Add(BtnClose, 0, wxALL, FromDIP(5));
-    mainSizer->Add(buttonSizer, 0, wxALL | wxEXPAND, FromDIP(5));
-
-    // Never smaller than the controls need; opened larger, for reading.
-    SetSizerAndFit(mainSizer);
-    wxSize size = GetMinSize();
-    size.IncTo(FromDIP(wxSize(1060, 800)));
-    SetSize(size);
-
-    // Escape closes the window; Ctrl+S and Ctrl+P export and print as the buttons do.
+    // Escape closes the window (or only the calendar that is open); Ctrl+S saves the loan
+    // as in the main window; Ctrl+E, Ctrl+P and Ctrl+Shift+P export, print and preview.
     wxAcceleratorEntry keys[] = {
-        wxAcceleratorEntry(wxACCEL_NORMAL, WXK_ESCAPE, ID_BTN_CLOSE),
-        wxAcceleratorEntry(wxACCEL_CTRL, 'S', ID_BTN_EXPORT),
-        wxAcceleratorEntry(wxACCEL_CTRL, 'P', ID_BTN_PRINT),
+        wxAcceleratorEntry(wxACCEL_NORMAL, WXK_ESCAPE, IdClose),
+        wxAcceleratorEntry(wxACCEL_CTRL, 'S', IdSaveLoan),
+        wxAcceleratorEntry(wxACCEL_CTRL, 'E', IdExport),
+        wxAcceleratorEntry(wxACCEL_CTRL, 'P', IdPrint),
+        wxAcceleratorEntry(wxACCEL_CTRL | wxACCEL_SHIFT, 'P', IdPreview),
     };
     SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(keys), keys));
 
     SetTerms(terms);
+    // The first field has the keyboard when the window opens.
+    TxtExtraMonthly->SetFocus();
 
     // Bound only now that every field holds its first text.
-    for (const int id : {ID_TXT_EXTRA_MONTHLY, ID_TXT_ONE_OFF, ID_TXT_ONE_OFF_MONTH}) {
+    for (const int id : {IdExtraMonthly, IdOneOff, IdOneOffMonth}) {
         Bind(wxEVT_TEXT, &ScheduleFrame::OnExtrasChanged, this, id);
     }
     Costs->SetOnEdited([this] { OnEdited(); });
-    Bind(wxEVT_DATE_CHANGED, &ScheduleFrame::OnFirstPaymentChanged, this, ID_DATE_FIRST_PAYMENT);
+    Bind(wxEVT_DATE_CHANGED, &ScheduleFrame::OnFirstPaymentChanged, this, IdFirstPayment);
     Plan->SetOnChanged([this] { OnEdited(); });
-    Bind(wxEVT_RADIOBUTTON, &ScheduleFrame::OnRowsChanged, this, ID_RB_MONTHLY, ID_RB_CALENDAR);
+    Bind(wxEVT_RADIOBUTTON, &ScheduleFrame::OnRowsChanged, this, IdMonthly, IdCalendar);
     Table->Bind(wxEVT_KEY_DOWN, &ScheduleFrame::OnTableKey, this);
+    Bind(wxEVT_CHAR_HOOK, &ScheduleFrame::OnCharHook, this);
     // The buttons, and the keys of the accelerator table (menu events of the same ids).
-    Bind(wxEVT_BUTTON, &ScheduleFrame::OnExport, this, ID_BTN_EXPORT);
-    Bind(wxEVT_MENU, &ScheduleFrame::OnExport, this, ID_BTN_EXPORT);
-    Bind(wxEVT_BUTTON, &ScheduleFrame::OnPrint, this, ID_BTN_PRINT);
-    Bind(wxEVT_MENU, &ScheduleFrame::OnPrint, this, ID_BTN_PRINT);
-    Bind(wxEVT_BUTTON, &ScheduleFrame::OnCloseCommand, this, ID_BTN_CLOSE);
-    Bind(wxEVT_MENU, &ScheduleFrame::OnCloseCommand, this, ID_BTN_CLOSE);
-    Bind(wxEVT_BUTTON, &ScheduleFrame::OnPreview, this, ID_BTN_PREVIEW);
-    Bind(wxEVT_BUTTON, &ScheduleFrame::OnPin, this, ID_BTN_PIN);
+    Bind(wxEVT_BUTTON, &ScheduleFrame::OnExport, this, IdExport);
+    Bind(wxEVT_MENU, &ScheduleFrame::OnExport, this, IdExport);
+    Bind(wxEVT_BUTTON, &ScheduleFrame::OnPrint, this, IdPrint);
+    Bind(wxEVT_MENU, &ScheduleFrame::OnPrint, this, IdPrint);
+    Bind(wxEVT_BUTTON, &ScheduleFrame::OnPreview, this, IdPreview);
+    Bind(wxEVT_MENU, &ScheduleFrame::OnPreview, this, IdPreview);
+    Bind(wxEVT_BUTTON, &ScheduleFrame::OnCloseCommand, this, IdClose);
+    Bind(wxEVT_MENU, &ScheduleFrame::OnCloseCommand, this, IdClose);
+    Bind(wxEVT_BUTTON, &ScheduleFrame::OnPin, this, IdPin);
+    Bind(wxEVT_MENU, &ScheduleFrame::OnSaveLoan, this, IdSaveLoan);
 }
 
 ScheduleFrame::~ScheduleFrame() = default;
@@ -279,6 +141,10 @@ void ScheduleFrame::Follow(const std::shared_ptr<OpenLoan>& loan) {
 
 void ScheduleFrame::SetOnChanged(std::function<void()> onChanged) {
     onChanged_ = std::move(onChanged);
+}
+
+void ScheduleFrame::SetOnSaveLoan(std::function<void()> onSaveLoan) {
+    onSaveLoan_ = std::move(onSaveLoan);
 }
 
 void ScheduleFrame::SetOnPin(std::function<void()> onPin) {
@@ -375,6 +241,8 @@ void ScheduleFrame::Recalculate() {
     ShowTable();
     Chart->SetData(ScheduleChartData(schedule, workup_.plain, workup_.plan));
     Layout();
+    // The summary's page keeps its size when its texts grow: lay it out again too.
+    summaryPage_->Layout();
 }
 
 void ScheduleFrame::ShowTable() {
@@ -440,29 +308,117 @@ void ScheduleFrame::OnTableKey(wxKeyEvent& event) {
     }
 }
 
-void ScheduleFrame::OnExport(wxCommandEvent&) {
-    const wxString path = choosePath_(this, ProposedFileName);
-    if (path.empty()) {
+void ScheduleFrame::OnCharHook(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    if (event.GetModifiers() == wxMOD_CONTROL && (key == WXK_PAGEDOWN || key == WXK_PAGEUP)) {
+        TurnPage(dynamic_cast<wxWindow*>(event.GetEventObject()), key == WXK_PAGEDOWN);
         return;
     }
-    const WriteResult result =
-        WriteFileAtomically(path.utf8_string(), ScheduleCsv(workup_.schedule.rows, false));
-    if (!result.ok) {
-        wxString reason = wxString::FromUTF8(result.reason);
-        while (reason.EndsWith(".")) {
-            reason.RemoveLast();
-        }
-        wxMessageBox(wxString::Format("The schedule could not be saved to %s: %s.", path, reason),
-                     "Export CSV", wxOK | wxICON_ERROR, this);
+    event.Skip();
+}
+
+// The pages the key was pressed in turn (the inputs' when it was pressed in neither
+// column), and the new page's first control takes the keyboard.
+void ScheduleFrame::TurnPage(wxWindow* from, bool forward) {
+    wxNotebook* book = from != nullptr && Views->IsDescendant(from) ? Views : Pages;
+    book->AdvanceSelection(forward);
+    if (wxWindow* first = FirstControl(book->GetCurrentPage())) {
+        first->SetFocus();
     }
+}
+
+void ScheduleFrame::GiveFocusBack(const wxWeakRef<wxWindow>& control) {
+    if (IsBeingDeleted()) {
+        return;
+    }
+    wxWindow* target = control.get();
+    if (target == nullptr || !target->IsShownOnScreen() || !target->IsEnabled() ||
+        wxGetTopLevelParent(target) != this) {
+        target = FirstControl(Pages->GetCurrentPage());
+    }
+    if (target != nullptr) {
+        target->SetFocus();
+    }
+}
+
+bool ScheduleFrame::DismissCalendar() {
+    std::vector<wxWindow*> windows{this};
+    while (!windows.empty()) {
+        wxWindow* window = windows.back();
+        windows.pop_back();
+        if (auto* combo = dynamic_cast<wxComboCtrl*>(window); combo && combo->IsPopupShown()) {
+            combo->Dismiss();
+            return true;
+        }
+        for (wxWindow* child : window->GetChildren()) {
+            if (!child->IsTopLevel()) {
+                windows.push_back(child);
+            }
+        }
+    }
+    return false;
+}
+
+void ScheduleFrame::OnSaveLoan(wxCommandEvent&) {
+    const wxWeakRef<wxWindow> focus(FindFocus());
+    if (onSaveLoan_) {
+        onSaveLoan_();
+    }
+    GiveFocusBack(focus);
+}
+
+void ScheduleFrame::OnExport(wxCommandEvent&) {
+    const wxWeakRef<wxWindow> focus(FindFocus());
+    const wxString path = choosePath_(this, ProposedFileName);
+    if (!path.empty()) {
+        const WriteResult result =
+            WriteFileAtomically(path.utf8_string(), ScheduleCsv(workup_.schedule.rows, false));
+        if (!result.ok) {
+            wxString reason = wxString::FromUTF8(result.reason);
+            while (reason.EndsWith(".")) {
+                reason.RemoveLast();
+            }
+            wxMessageBox(
+                wxString::Format("The schedule could not be saved to %s: %s.", path, reason),
+                "Export CSV", wxOK | wxICON_ERROR, this);
+        }
+    }
+    GiveFocusBack(focus);
 }
 
 void ScheduleFrame::OnPrint(wxCommandEvent&) {
+    const wxWeakRef<wxWindow> focus(FindFocus());
     Printing().Print(Document());
+    GiveFocusBack(focus);
 }
 
+// The preview is a frame of its own, which keeps the other windows from taking input while
+// it is open; when it closes, the control that had the keyboard has it again.
 void ScheduleFrame::OnPreview(wxCommandEvent&) {
+    const wxWeakRef<wxWindow> focus(FindFocus());
     Printing().Preview(Document());
+    wxPreviewFrame* preview = nullptr;
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window);
+            frame != nullptr && frame->GetParent() == this && !frame->IsBeingDeleted()) {
+            preview = frame;
+        }
+    }
+    if (preview == nullptr) {
+        GiveFocusBack(focus);
+        return;
+    }
+    const wxWeakRef<ScheduleFrame> self(this);
+    preview->Bind(wxEVT_CLOSE_WINDOW, [self, focus](wxCloseEvent& event) {
+        event.Skip();
+        // After the preview has given the other windows back their input.
+        wxTheApp->CallAfter([self, focus] {
+            if (self) {
+                self->Raise();
+                self->GiveFocusBack(focus);
+            }
+        });
+    });
 }
 
 void ScheduleFrame::OnPin(wxCommandEvent&) {
@@ -471,6 +427,28 @@ void ScheduleFrame::OnPin(wxCommandEvent&) {
     }
 }
 
+// Escape closes the calendar of a date field when one is open, and the window otherwise.
 void ScheduleFrame::OnCloseCommand(wxCommandEvent&) {
-    Close();
+    if (!DismissCalendar()) {
+        Close();
+    }
+}
+
+// The first control of the page that takes the keyboard, in the order Tab goes.
+wxWindow* ScheduleFrame::FirstControl(wxWindow* page) {
+    if (page == nullptr) {
+        return nullptr;
+    }
+    for (wxWindow* child : page->GetChildren()) {
+        if (child->IsTopLevel() || !child->IsShown() || !child->IsEnabled()) {
+            continue;
+        }
+        if (child->AcceptsFocusFromKeyboard()) {
+            return child;
+        }
+        if (wxWindow* inside = FirstControl(child)) {
+            return inside;
+        }
+    }
+    return nullptr;
 }

@@ -15,6 +15,7 @@
 
 #include <wx/frame.h>
 #include <wx/string.h>
+#include <wx/weakref.h>
 
 #include <chrono>
 #include <functional>
@@ -70,6 +71,9 @@ public:
     // functions.
     void SetOnChanged(std::function<void()> onChanged);
 
+    // What Ctrl+S does here: saves the loan, as the main window's File > Save does.
+    void SetOnSaveLoan(std::function<void()> onSaveLoan);
+
     // What "Pin for Comparison" does: the button shows only once this is set.
     void SetOnPin(std::function<void()> onPin);
 
@@ -103,7 +107,8 @@ public:
     std::vector<wxStaticText*> SummaryValues; // in the order of ScheduleSummaryLines
     wxStaticText* LblSaving = nullptr;
     wxStaticText* LblBorrowed = nullptr; // what fees added to the loan do; empty without
-    wxNotebook* Pages = nullptr;         // Extra payments, Plan, Costs
+    wxNotebook* Pages = nullptr;         // what is typed: Extra payments, Plan, Costs
+    wxNotebook* Views = nullptr;         // what it comes to: Summary and chart, Table
     wxTextCtrl* TxtExtraMonthly = nullptr;
     wxTextCtrl* TxtOneOff = nullptr;
     wxTextCtrl* TxtOneOffMonth = nullptr;
@@ -122,6 +127,37 @@ public:
     wxButton* BtnClose = nullptr;
 
 private:
+    enum : int {
+        IdFirstPayment = wxID_HIGHEST + 1,
+        IdExtraMonthly,
+        IdOneOff,
+        IdOneOffMonth,
+        IdMonthly,
+        IdYearly,
+        IdCalendar,
+        IdTable,
+        IdExport,
+        IdPrint,
+        IdPreview,
+        IdPin,
+        IdClose,
+        IdSaveLoan,
+    };
+
+    // The controls and their layout (scheduleframelayout.cpp).
+    void CreateControls();
+    void CreateInputPages();
+    void CreateResultPages();
+    static wxWindow& DateKeyboardPart(wxDatePickerCtrl& picker);
+    static wxWindow* FirstControl(wxWindow* page);
+
+    // The keyboard: pages turned from anywhere, the focus given back after a dialog or the
+    // preview (to the control that had it, else the first of the page), a calendar closed.
+    void OnCharHook(wxKeyEvent& event);
+    void TurnPage(wxWindow* from, bool forward);
+    void GiveFocusBack(const wxWeakRef<wxWindow>& control);
+    bool DismissCalendar();
+
     void Recalculate();
     void ShowTable();
 
@@ -136,6 +172,7 @@ private:
     void OnPrint(wxCommandEvent& event);
     void OnPreview(wxCommandEvent& event);
     void OnPin(wxCommandEvent& event);
+    void OnSaveLoan(wxCommandEvent& event);
     void OnCloseCommand(wxCommandEvent& event);
 
     LoanTerms terms_;
@@ -147,7 +184,9 @@ private:
     std::weak_ptr<OpenLoan> loan_; // the loan followed, while there is one
     OpenLoan::Subscription following_;
     std::function<void()> onPin_;
-    bool settingEntries_ = false; // SetPlanEntries is filling the fields: no hook
+    std::function<void()> onSaveLoan_;
+    wxWindow* summaryPage_ = nullptr; // the summary above the chart (a child of Views)
+    bool settingEntries_ = false;     // SetPlanEntries is filling the fields: no hook
     SavePathChooser choosePath_;
     std::unique_ptr<SchedulePrinting> printing_; // made when first needed
 };

@@ -89,14 +89,40 @@ std::string PayoffText(int months) {
     return Plural(months / 12, "year", "years") + ' ' + Plural(months % 12, "month", "months");
 }
 
-// The regular payment: the booked monthly one, or paid otherwise the first row's with its
-// frequency ("966.64 (Accelerated biweekly, 26 a year)").
-std::string RegularPaymentText(const Schedule& schedule) {
-    if (schedule.frequency == PaymentFrequency::Monthly || schedule.rows.empty()) {
-        return words::MoneyText(schedule.terms.payment);
+// The first payment (paid otherwise than monthly, with its frequency: "966.64
+// (Accelerated biweekly, 26 a year)"), then each new payment a rate change or a recast brings, one
+// a line: "1,896.20;\nfrom payment 61: 1,828.89". The last payment, which pays what is left, is no
+// change. A payment that changes more often than MostPaymentChanges times (a recast after every
+// month's prepayment) gives the first changes and the last one.
+std::string PaymentsText(const Schedule& schedule) {
+    constexpr size_t MostPaymentChanges = 3;
+    std::vector<size_t> changes; // rows (from 0) whose payment differs from the one before
+    const size_t regular = schedule.rows.empty() ? 0 : schedule.rows.size() - 1;
+    // Paid otherwise than monthly, the first row's payment with its frequency.
+    const bool monthly = schedule.frequency == PaymentFrequency::Monthly || schedule.rows.empty();
+    Cents current = monthly ? schedule.terms.payment : schedule.rows.front().payment;
+    for (size_t row = 0; row < regular; ++row) {
+        if (schedule.rows[row].payment != current) {
+            current = schedule.rows[row].payment;
+            changes.push_back(row);
+        }
     }
-    return words::MoneyText(schedule.rows.front().payment) + " (" +
-           FrequencyText(schedule.frequency) + ")";
+    const auto change = [&schedule](size_t row) {
+        return ";\nfrom payment " + std::to_string(row + 1) + ": " +
+               words::MoneyText(schedule.rows[row].payment);
+    };
+    std::string text = words::MoneyText(current);
+    if (!monthly) {
+        text += " (" + FrequencyText(schedule.frequency) + ")";
+    }
+    for (size_t i = 0; i < changes.size(); ++i) {
+        if (changes.size() > MostPaymentChanges && i == MostPaymentChanges - 1) {
+            text += ";\n…" + change(changes.back());
+            break;
+        }
+        text += change(changes[i]);
+    }
+    return text;
 }
 
 std::vector<SummaryLine> ScheduleSummaryLines(const Schedule& schedule) {
@@ -107,7 +133,7 @@ std::vector<SummaryLine> ScheduleSummaryLines(const Schedule& schedule) {
     return {
         {"Loan amount", words::MoneyText(schedule.terms.principal)},
         {"Annual interest rate", words::PercentText(schedule.terms.annualRate)},
-        {"Monthly payment", RegularPaymentText(schedule)},
+        {"Monthly payment", PaymentsText(schedule)},
         {"Number of payments", std::to_string(payments)},
         {"Paid off after", PayoffText(months)},
         {"Paid off in", schedule.rows.empty()

@@ -31,9 +31,10 @@ struct SummaryLine {
     std::string value;
 };
 
-// Loan amount, annual rate, monthly payment, number of payments, the payoff time, the month
-// of the last payment ("February 2057"; empty for undated rows), total paid and total
-// interest of a schedule, in that order.
+// Loan amount, annual rate, monthly payment (with each new payment a rate change or a
+// recast brings, one a line: "1,896.20;\nfrom payment 61: 1,828.89"), number of payments,
+// the payoff time, the month of the last payment ("February 2057"; empty for undated rows), total
+// paid and total interest of a schedule, in that order.
 std::vector<SummaryLine> ScheduleSummaryLines(const Schedule& schedule);
 
 // What extra payments do against the plain schedule of the same loan (its rate changes

@@ -8,6 +8,9 @@
 
 namespace {
 
+// What a column header takes beside its title: the padding on both sides.
+constexpr int HeaderPadding = 28;
+
 wxString TableName(bool yearly) {
     return yearly ? "Schedule by year" : "Schedule by month";
 }
@@ -22,8 +25,13 @@ ScheduleTable::ScheduleTable(wxWindow* parent, wxWindowID id,
     AssociateModel(model_.get());
     const std::vector<ScheduleTableColumn>& list = model_->Columns();
     for (unsigned column = 0; column < list.size(); ++column) {
-        AppendTextColumn(wxString::FromUTF8(list[column].monthlyTitle), column,
-                         wxDATAVIEW_CELL_INERT, FromDIP(list[column].width), list[column].alignment,
+        // Wide enough for the title of either view ("Last payment" of the yearly rows) and
+        // the header's sort arrow and padding.
+        const wxString monthly = wxString::FromUTF8(list[column].monthlyTitle);
+        const wxString yearly = wxString::FromUTF8(list[column].yearlyTitle);
+        const int titles = std::max(GetTextExtent(monthly).x, GetTextExtent(yearly).x);
+        const int width = std::max(FromDIP(list[column].width), titles + FromDIP(HeaderPadding));
+        AppendTextColumn(monthly, column, wxDATAVIEW_CELL_INERT, width, list[column].alignment,
                          wxDATAVIEW_COL_RESIZABLE);
     }
     SetAccessibleName(*this, TableName(yearly_));

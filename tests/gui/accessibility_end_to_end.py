@@ -9,13 +9,18 @@ reference_schedule.py. The program shows its first loan (100000 at 6 % over 60 m
 
 It walks both windows' accessible trees and fails on
   - a showing control that takes the keyboard and has no name, or whose label (the
-    labelled-by relation) says something else than its name;
+    labelled-by relation) says something else than its name, or whose name another
+    showing control has too, or whose description only repeats its name;
   - Tab not reaching the controls in the order they are laid out;
   - a schedule table that exposes no cells, or cells, column headers or row counts that
     differ from the schedule worked out here with reference_schedule.py, monthly and
     yearly (the switch is made through the radio button's accessible action);
   - Ctrl+C in the table not copying the rows selected through the accessible table;
-  - a chart without a description of what it shows.
+  - a chart without a description of what it shows;
+  - Ctrl+PageDown not turning the schedule window's pages from a field and from the
+    plan's list of prepayments, or the Costs page's fields without their names;
+  - Ctrl+E not opening the export's save dialog, or Escape in it not giving the keyboard
+    back to the control that had it.
 It prints the figures: controls found and named, Tab stops, cells read.
 """
 import calendar
@@ -40,6 +45,12 @@ MAIN_TITLE = "Ostrel Mortgage Loan Calculator"
 COMPARE_TITLE = "Compare Loans"
 SCHEDULE_TITLE = "Amortization Schedule"
 CHART_NAME = "Chart of the balance and of each year's principal and interest"
+INPUT_PAGES = "Extra payments, plan and costs"
+RESULT_PAGES = "Summary, chart and table"
+COSTS_FIELDS = ["Points (% of loan)", "Fees paid at closing", "Fees added to the loan",
+                "Other closing costs", "Home price", "Down payment", "Property tax a year",
+                "Home insurance a year", "Association dues a month",
+                "Mortgage insurance (% a year)"]
 
 failures = []
 
@@ -137,6 +148,7 @@ def check_names(frame, window):
     controls and the number named."""
     controls = [obj for obj in walk(frame) if is_control(obj)]
     named = 0
+    seen = {}
     for obj in controls:
         name = (obj.name or "").strip()
         if not name:
@@ -146,6 +158,17 @@ def check_names(frame, window):
         labels = labels_of(obj)
         if labels and labels[0] != name:
             fail("%s: %s is labelled %r" % (window, describe(obj), labels[0]))
+        if (obj.description or "").strip() == name:
+            fail("%s: %s has its name as its description" % (window, describe(obj)))
+        # A combo box's own button is read as part of the combo box, and a scroll pane as
+        # the table or pane it scrolls, by the same name.
+        if obj.getRole() == pyatspi.ROLE_SCROLL_PANE or (
+                obj.parent is not None and obj.parent.getRole() == pyatspi.ROLE_COMBO_BOX):
+            continue
+        if name in seen:
+            fail("%s: %s and %s have the same name" % (window, describe(seen[name]),
+                                                        describe(obj)))
+        seen[name] = obj
     return controls, named
 
 
@@ -371,6 +394,87 @@ def check_copy(table, schedule_id, monthly):
         fail("Ctrl+C put %r on the clipboard, expected %r" % (clipboard_text(), expected))
 
 
+def selected_page(frame, notebook):
+    """The name of the notebook's page tab that is selected, or None."""
+    book = next((o for o in walk(frame) if o.getRole() == pyatspi.ROLE_PAGE_TAB_LIST
+                 and o.name == notebook), None)
+    if book is None:
+        return None
+    for tab in children(book):
+        if tab.getState().contains(pyatspi.STATE_SELECTED):
+            return tab.name
+    return None
+
+
+def turn_to(frame, notebook, page):
+    """Selects the page through the notebook's accessible selection."""
+    book = next((o for o in walk(frame) if o.getRole() == pyatspi.ROLE_PAGE_TAB_LIST
+                 and o.name == notebook), None)
+    if book is None:
+        fail("no pages named %r" % notebook)
+        return
+    for index, tab in enumerate(children(book)):
+        if tab.name == page:
+            book.querySelection().selectChild(index)
+            wait_for("the page %r" % page, lambda: selected_page(frame, notebook) == page, 5)
+            return
+    fail("%r has no page %r" % (notebook, page))
+
+
+def find_named(frame, role, name):
+    return next((o for o in walk(frame) if o.getRole() == role and o.name == name), None)
+
+
+def check_pages_by_keyboard(tracker, schedule, schedule_id):
+    """Ctrl+PageDown from the first field turns to the Plan, from its list of prepayments
+    (with the keyboard on a listed entry) to the Costs, whose fields are checked by name;
+    returns the Costs page's controls."""
+    field = find_named(schedule, pyatspi.ROLE_TEXT, "Extra each month")
+    if field is None:
+        fail("no field named 'Extra each month'")
+        return []
+    field.queryComponent().grabFocus()
+    now = tracker.after(lambda: key("ctrl+Next", window=schedule_id), "Ctrl+PageDown")
+    if selected_page(schedule, INPUT_PAGES) != "Plan":
+        fail("Ctrl+PageDown in 'Extra each month' shows %r, not the Plan"
+             % selected_page(schedule, INPUT_PAGES))
+    if now is None or now.name != "Prepayments":
+        fail("after Ctrl+PageDown the keyboard is on %s, not the list of prepayments"
+             % (describe(now) if now is not None else None))
+    step("the Plan page's controls")
+    check_names(schedule, "schedule window, Plan page")
+    key("ctrl+Next", window=schedule_id)
+    wait_for("the Costs page", lambda: selected_page(schedule, INPUT_PAGES) == "Costs", 5)
+    step("the Costs page's controls")
+    controls, _ = check_names(schedule, "schedule window, Costs page")
+    for name in COSTS_FIELDS:
+        if not any(obj.name == name for obj in controls):
+            fail("the Costs page has no field named %r" % name)
+    key("ctrl+Prior", "ctrl+Prior", window=schedule_id)
+    wait_for("the first page again",
+             lambda: selected_page(schedule, INPUT_PAGES) == "Extra payments", 5)
+    return controls
+
+
+def check_export_gives_focus_back(tracker, app, schedule, schedule_id):
+    """Ctrl+E opens the export's save dialog; Escape closes it and the field that had the
+    keyboard has it again."""
+    field = find_named(schedule, pyatspi.ROLE_TEXT, "One-off extra payment")
+    if field is None:
+        fail("no field named 'One-off extra payment'")
+        return
+    field.queryComponent().grabFocus()
+    key("ctrl+e", window=schedule_id)
+    dialog_id = wait_for("the export's save dialog", lambda: x_window("Export Schedule as CSV"))
+    if dialog_id is None:
+        return
+    now = tracker.after(lambda: key("Escape", window=dialog_id), "Escape in the save dialog")
+    wait_for("the save dialog to close", lambda: x_window("Export Schedule as CSV") is None)
+    if now is None or now.name != "One-off extra payment":
+        fail("after the save dialog the keyboard is on %s, not 'One-off extra payment'"
+             % (describe(now) if now is not None else None))
+
+
 def click(frame, role, name):
     obj = next((o for o in walk(frame) if o.getRole() == role and o.name == name), None)
     if obj is None:
@@ -443,9 +547,16 @@ def main():
     schedule_stops = check_tab_order(
         tracker, schedule_id, "schedule window",
         ["First payment", "Extra payments", "Extra each month", "One-off extra payment",
-         "in month", CHART_NAME, "Monthly rows", "Schedule by month", "Export CSV...",
-         "Print...", "Print Preview...", "Pin for Comparison", "Close"],
+         "in month", "Summary and chart", CHART_NAME, "Export CSV...", "Print...",
+         "Print Preview...", "Pin for Comparison", "Close"],
         schedule_controls)
+    step("Ctrl+PageDown through the pages")
+    costs_controls = check_pages_by_keyboard(tracker, schedule, schedule_id)
+    step("Ctrl+E and the focus after the save dialog")
+    check_export_gives_focus_back(tracker, app, schedule, schedule_id)
+    turn_to(schedule, RESULT_PAGES, "Table")
+    step("the Table page's controls")
+    check_names(schedule, "schedule window, Table page")
 
     step("the chart and the table")
     chart = find_role(schedule, pyatspi.ROLE_CHART)
@@ -486,6 +597,7 @@ def main():
           % (len(main_controls), main_named, " > ".join(main_stops)))
     print("schedule window: %d showing controls that take the keyboard, %d named; Tab: %s"
           % (len(schedule_controls), schedule_named, " > ".join(schedule_stops)))
+    print("Costs page: %d showing controls that take the keyboard, named" % len(costs_controls))
     print("table: %d cells read (first and last rows, monthly and yearly) and their column "
           "headers" % cells)
     print("chart: %s" % description)

@@ -2,7 +2,7 @@
 # End to end, by keyboard only: starts the built program on the X display of the test run,
 # opens the Amortization Schedule window with Ctrl+T, turns to its Costs page with
 # Ctrl+PageDown (twice: past the Plan page), tabs to "Fees added to the loan" and types 3000, then exports the
-# schedule (Ctrl+S, through the real save dialog) and checks that it is the schedule of
+# schedule (Ctrl+E, through the real save dialog) and checks that it is the schedule of
 # the amount borrowed. Closes the schedule window with Escape and the program as a window
 # manager does; the program must exit with status 0.
 #
@@ -47,7 +47,7 @@ xdotool key --clearmodifiers Tab Tab
 xdotool type --delay 20 3000
 sleep 0.3
 
-xdotool key --clearmodifiers ctrl+s
+xdotool key --clearmodifiers ctrl+e
 dialog=$("$xwindow" find "Export Schedule as CSV" 10000) || fail "no save dialog appeared"
 focus "$dialog"
 sleep 0.5

@@ -5,6 +5,7 @@
 // The loan is 300,000.00 at 6 % over 360 months, 1798.65 a month. Every expected figure
 // comes from tests/costs/apr_reference.py (the lender's schedule in exact fractions, the
 // APR equation bisected in 60-digit decimals); the command is given with each case.
+#include "accessible.h"
 #include "costshtml.h"
 #include "costspanel.h"
 #include "datetext.h"
@@ -498,6 +499,9 @@ TEST_F(CostsPageTest, PagesAndFieldsAreNamedAndInTabOrder) {
         auto* label = dynamic_cast<wxStaticText*>(fields[i]->GetPrevSibling());
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->GetLabel(), expected[i].second);
+        // A screen reader reads the label as the field's name, and the relation says so.
+        EXPECT_EQ(AccessibleName(*fields[i]), expected[i].second);
+        EXPECT_EQ(AccessibleLabelOf(*fields[i]), expected[i].second);
     }
     // The rates' lines explain the conventions and the US tolerance.
     EXPECT_TRUE(wxString::FromUTF8(AprHelpText()).Contains("1/8 of 1 percentage point"));

@@ -482,27 +482,36 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         NamedControl{"Prepayments", [](PlanPanel& p) { return p.PrepaymentList; }, ""},
         NamedControl{"Amount", [](PlanPanel& p) { return p.TxtAmount; }, "Amount"},
-        NamedControl{"From", [](PlanPanel& p) { return p.PrepaymentFrom->Kind; }, "From"},
-        NamedControl{"From payment number", [](PlanPanel& p) { return p.PrepaymentFrom->Payment; },
+        NamedControl{"Start of prepayment", [](PlanPanel& p) { return p.PrepaymentFrom->Kind; },
                      ""},
-        NamedControl{"From date", [](PlanPanel& p) { return p.PrepaymentFrom->Date; }, ""},
+        NamedControl{"Start of prepayment, payment number",
+                     [](PlanPanel& p) { return p.PrepaymentFrom->Payment; }, ""},
+        NamedControl{"Start of prepayment, date",
+                     [](PlanPanel& p) { return p.PrepaymentFrom->Date; }, ""},
         NamedControl{"Repeat", [](PlanPanel& p) { return p.ChoiceRepeat; }, "Repeat"},
         NamedControl{"Months between prepayments", [](PlanPanel& p) { return p.SpinEveryMonths; },
                      ""},
-        NamedControl{"Until", [](PlanPanel& p) { return p.PrepaymentUntil->Kind; }, ""},
-        NamedControl{"Until payment number",
+        NamedControl{"Until", [](PlanPanel& p) { return p.ChkUntil; }, ""},
+        NamedControl{"End of prepayments", [](PlanPanel& p) { return p.PrepaymentUntil->Kind; },
+                     ""},
+        NamedControl{"End of prepayments, payment number",
                      [](PlanPanel& p) { return p.PrepaymentUntil->Payment; }, ""},
-        NamedControl{"Until date", [](PlanPanel& p) { return p.PrepaymentUntil->Date; }, ""},
+        NamedControl{"End of prepayments, date",
+                     [](PlanPanel& p) { return p.PrepaymentUntil->Date; }, ""},
         NamedControl{"Add prepayment", [](PlanPanel& p) { return p.BtnAddPrepayment; }, ""},
         NamedControl{"Remove prepayment", [](PlanPanel& p) { return p.BtnRemovePrepayment; }, ""},
         NamedControl{"Rate changes", [](PlanPanel& p) { return p.RateChangeList; }, ""},
-        NamedControl{"From", [](PlanPanel& p) { return p.RateChangeFrom->Kind; }, "From"},
+        NamedControl{"Start of rate change", [](PlanPanel& p) { return p.RateChangeFrom->Kind; },
+                     ""},
+        NamedControl{"Start of rate change, payment number",
+                     [](PlanPanel& p) { return p.RateChangeFrom->Payment; }, ""},
         NamedControl{"New annual rate (%)", [](PlanPanel& p) { return p.TxtRate; },
                      "New annual rate (%)"},
         NamedControl{"Update rate change", [](PlanPanel& p) { return p.BtnUpdateRateChange; }, ""}),
     [](const testing::TestParamInfo<NamedControl>& info) {
         wxString name = wxString::Format("%zu_%s", info.index, info.param.name);
         name.Replace(" ", "");
+        name.Replace(",", "");
         name.Replace("(%)", "");
         return name.ToStdString();
     });

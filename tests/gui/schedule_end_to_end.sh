@@ -30,9 +30,9 @@ xdotool key --clearmodifiers ctrl+t
 schedule=$("$xwindow" find "Amortization Schedule" 10000) ||
   fail "Ctrl+T opened no Amortization Schedule window"
 
-# Ctrl+S is the window's key for its Export CSV... button.
+# Ctrl+E is the window's key for its Export CSV... button (Ctrl+S saves the loan).
 focus "$schedule"
-xdotool key --clearmodifiers ctrl+s
+xdotool key --clearmodifiers ctrl+e
 dialog=$("$xwindow" find "Export Schedule as CSV" 10000) || fail "no save dialog appeared"
 focus "$dialog"
 sleep 0.5

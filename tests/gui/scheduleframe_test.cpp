@@ -31,6 +31,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
 #include <wx/printdlg.h>
 #include <wx/prntbase.h>
 #include <wx/radiobut.h>
@@ -365,6 +366,9 @@ unsigned SettledTopRow(ScheduleTable& table) {
 TEST_F(ScheduleWindowTest, AnExtraTypedKeepsTheSelectedRowsAndThoseInView) {
     ScheduleFrame* window = OpenSchedule();
     ASSERT_NE(window, nullptr);
+    // The table's page, where the person reads the rows.
+    window->Views->SetSelection(1);
+    ProcessPending();
     const auto* model = static_cast<const wxDataViewVirtualListModel*>(window->Table->GetModel());
     window->Table->SelectRow(2);
     window->Table->SelectRow(40);
@@ -482,7 +486,7 @@ TEST_F(ScheduleWindowTest, EscapeAndTheCloseButtonCloseIt) {
             event.SetEventObject(window);
             EXPECT_TRUE(window->HandleWindowEvent(event));
         } else {
-            EXPECT_EQ(window->BtnClose->GetLabel(), "Close");
+            EXPECT_EQ(window->BtnClose->GetLabelText(), "Close");
             Click(window->BtnClose);
         }
         ProcessPending();
@@ -505,7 +509,7 @@ TEST_F(ScheduleWindowTest, GoesWithTheMainWindow) {
 TEST_F(ScheduleWindowTest, PrintPreviewOpensAPreviewFrame) {
     ScheduleFrame* window = OpenSchedule();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->BtnPreview->GetLabel(), "Print Preview...");
+    EXPECT_EQ(window->BtnPreview->GetLabelText(), "Print Preview...");
     Click(window->BtnPreview);
     ProcessPending();
     wxPreviewFrame* preview = nullptr;
@@ -528,7 +532,7 @@ TEST_F(ScheduleWindowTest, PrintPreviewOpensAPreviewFrame) {
 TEST_F(ScheduleWindowTest, PrintAsksWithThePrintDialogAndCancellingPrintsNothing) {
     ScheduleFrame* window = OpenSchedule();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->BtnPrint->GetLabel(), "Print...");
+    EXPECT_EQ(window->BtnPrint->GetLabelText(), "Print...");
     dialogs_.reply = wxID_CANCEL;
     Click(window->BtnPrint);
     ProcessPending();

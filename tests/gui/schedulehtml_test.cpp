@@ -126,6 +126,36 @@ TEST_F(ScheduleTextsTest, SummaryListsTheLoanAndItsTotals) {
     EXPECT_EQ(ScheduleSummaryLines(Schedule{}).size(), expected.size());
 }
 
+// The payment line names each new regular payment with the payment it starts from; the
+// last payment, which pays what is left, is no change. Payments are set by hand: only the
+// payment column matters here.
+TEST_F(ScheduleTextsTest, ThePaymentLineShowsEachNewPayment) {
+    const auto paymentLine = [](const std::vector<Cents>& payments) {
+        Schedule schedule;
+        schedule.terms =
+            LoanTerms{100000, 0.06, payments.front(), static_cast<int>(payments.size())};
+        for (size_t i = 0; i < payments.size(); ++i) {
+            ScheduleRow row;
+            row.period = static_cast<int>(i) + 1;
+            row.payment = payments[i];
+            schedule.rows.push_back(row);
+        }
+        return ScheduleSummaryLines(schedule).at(2).value;
+    };
+    // A level payment, its last one smaller: one amount.
+    EXPECT_EQ(paymentLine({189620, 189620, 189620, 5000}), "1,896.20");
+    // A rate change or a recast from payment 3.
+    EXPECT_EQ(paymentLine({189620, 189620, 182889, 182889, 182889, 7000}),
+              "1,896.20;\nfrom payment 3: 1,828.89");
+    // Two changes, both named; the payment going back up is a change too.
+    EXPECT_EQ(paymentLine({10000, 9000, 9000, 9500, 9500, 100}),
+              "100.00;\nfrom payment 2: 90.00;\nfrom payment 4: 95.00");
+    // Four changes (a recast after each prepayment): the first two, then the last one.
+    EXPECT_EQ(paymentLine({10000, 9900, 9800, 9700, 9600, 100}),
+              "100.00;\nfrom payment 2: 99.00;\nfrom payment 3: 98.00;\n\u2026;\nfrom "
+              "payment 5: 96.00");
+}
+
 TEST_F(ScheduleTextsTest, SavingComparesLengthAndInterest) {
     Schedule shorter = schedule_;
     // 50.00 extra in month 1: 150.99 of principal, then month 2 pays off 149.01 with
