@@ -158,7 +158,7 @@ void FrmMain::ShowReportAndSchedule(bool openSchedule) {
         ScheduleWindow->Follow(loan_);
         ScheduleWindow->SetOnPin([this] { ShowComparison(true); });
         // Ctrl+S saves the loan from the schedule window as from this one.
-        ScheduleWindow->SetOnSaveLoan([this] { ProcessCommand(ID_MNU_SAVE); });
+        ScheduleWindow->SetOnSaveLoan([this] { files_->Save(); });
         PlaceBeside(*ScheduleWindow, *this);
         ScheduleWindow->Show();
     }
