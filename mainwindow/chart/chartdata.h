@@ -28,7 +28,15 @@ struct ChartData {
     // years; otherwise they are years of the loan (months 1-12, 13-24, ...).
     std::chrono::year_month_day firstPayment{};
     std::vector<ChartMark> marks{}; // in any order; months outside the schedule are not drawn
+    // Payments a year: the balances and the marks are a payment apart, 12 / paymentsPerYear
+    // months (12: monthly, 26: every two weeks).
+    int paymentsPerYear = 12;
+    // The date of the last payment, when the rows have dates (the month it is paid off in).
+    std::chrono::year_month_day lastPayment{};
 };
+
+// How many months `payments` payments of the chart's loan span, rounded to whole months.
+long MonthsOfPayments(const ChartData& data, long payments);
 
 // One line of a chart of balances over the calendar (the comparison's, a line a loan).
 struct BalanceSeries {

@@ -24,8 +24,13 @@ std::optional<double> LastFinite(const std::vector<double>& values) {
     return found == values.rend() ? std::nullopt : std::optional<double>(*found);
 }
 
-// ", paid off in February 2032": the month of payment `months` when payment 1 has a date.
+// ", paid off in February 2032": the month of the last payment (payment `months` of a
+// monthly loan) when payment 1 has a date.
 std::string PayoffMonthText(const ChartData& data, long months) {
+    if (data.lastPayment.ok()) {
+        return ", paid off in " +
+               words::MonthYearText(data.lastPayment.year() / data.lastPayment.month());
+    }
     // Beyond the years a year_month holds no month is named.
     if (!data.firstPayment.ok() || months < 1 || months > 12L * 65536) {
         return {};
@@ -41,7 +46,8 @@ std::string PayoffMonthText(const ChartData& data, long months) {
 // "Balance falls from 100000.00 to 0.00 over 5 years, paid off in February 2032; with the
 // extra payments it is paid off 6 months sooner."
 std::string BalanceSentence(const ChartData& data) {
-    const long months = static_cast<long>(data.balance.size()) - 1;
+    const long payments = static_cast<long>(data.balance.size()) - 1;
+    const long months = MonthsOfPayments(data, payments);
     const std::optional<double> first = FirstFinite(data.balance);
     const std::optional<double> last = LastFinite(data.balance);
     std::string text;
@@ -57,10 +63,11 @@ std::string BalanceSentence(const ChartData& data) {
         text = "Balance stays at " + AmountText(*first) + " over " + TermText(months);
     }
     if (last && *last == 0.0) {
-        text += PayoffMonthText(data, months);
+        text += PayoffMonthText(data, payments);
     }
     if (!data.plainBalance.empty()) {
-        const long plainMonths = static_cast<long>(data.plainBalance.size()) - 1;
+        const long plainMonths =
+            MonthsOfPayments(data, static_cast<long>(data.plainBalance.size()) - 1);
         if (plainMonths > months) {
             text += "; with the extra payments it is paid off " + TermText(plainMonths - months) +
                     " sooner";
@@ -179,4 +186,12 @@ std::string ChartDescription(const ChartData& data) {
         text += (text.empty() ? "" : " ") + InterestSentence(data);
     }
     return text.empty() ? "No schedule." : text;
+}
+
+long MonthsOfPayments(const ChartData& data, long payments) {
+    const long perYear =
+        data.paymentsPerYear >= 1 && data.paymentsPerYear <= 366 ? data.paymentsPerYear : 12;
+    // Charts hold at most a few thousand payments: no product overflows a long.
+    payments = std::clamp(payments, -(1L << 40), 1L << 40);
+    return (payments * 12 + (payments >= 0 ? perYear / 2 : -(perYear / 2))) / perYear;
 }

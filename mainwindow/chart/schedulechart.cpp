@@ -119,7 +119,7 @@ void StrokeBalance(wxGraphicsContext& gc, const ScheduleChartLayout& layout,
     for (size_t month = 0; month < balance.size(); ++month) {
         if (IsValue(balance[month])) {
             line.Add(
-                {layout.XOfMonth(static_cast<double>(month)), layout.YOfBalance(balance[month])});
+                {layout.XOfPayment(static_cast<double>(month)), layout.YOfBalance(balance[month])});
         } else {
             line.Break();
         }
@@ -171,6 +171,10 @@ double ScheduleChartLayout::XOfMonth(double month) const {
     return balancePlot.m_x + fraction * balancePlot.m_width;
 }
 
+double ScheduleChartLayout::XOfPayment(double payment) const {
+    return XOfMonth(payment * monthsPerPayment);
+}
+
 double ScheduleChartLayout::XOfTick(double tick) const {
     if (calendarYears) {
         return XOfMonth((tick - firstYear) * 12.0 - monthsBefore);
@@ -183,11 +187,11 @@ double ScheduleChartLayout::YearStartMonth(size_t year) const {
 }
 
 bool ScheduleChartLayout::ShowsMark(const ChartMark& mark) const {
-    return mark.month >= 1 && mark.month <= monthsShown;
+    return mark.month >= 1 && mark.month * monthsPerPayment <= monthsShown + 1e-9;
 }
 
 wxPoint2DDouble ScheduleChartLayout::MarkBase(const ChartMark& mark) const {
-    const double x = XOfMonth(mark.month);
+    const double x = XOfPayment(mark.month);
     return mark.kind == ChartMarkKind::RateChange ? wxPoint2DDouble(x, balancePlot.m_y)
                                                   : wxPoint2DDouble(x, balancePlot.GetBottom());
 }
@@ -210,9 +214,14 @@ ScheduleChartLayout LayoutScheduleChart(wxGraphicsContext& gc, const ChartData& 
     }
     // The time axis spans the longer schedule's months (the plain one runs longer when
     // extras pay the loan off early); without balances, the years' months.
-    const size_t months = std::max(data.balance.size(), data.plainBalance.size());
-    layout.monthsShown =
-        months >= 2 ? static_cast<double>(months - 1) : 12.0 * static_cast<double>(years);
+    // Payments a year beyond the toolkit's reach of sense (none, or more than daily) count
+    // as monthly.
+    layout.monthsPerPayment = data.paymentsPerYear >= 1 && data.paymentsPerYear <= 366
+                                  ? 12.0 / data.paymentsPerYear
+                                  : 1.0;
+    const size_t payments = std::max(data.balance.size(), data.plainBalance.size());
+    layout.monthsShown = payments >= 2 ? static_cast<double>(payments - 1) * layout.monthsPerPayment
+                                       : 12.0 * static_cast<double>(years);
     layout.timeInYears = layout.monthsShown >= 24.0;
     // Dated payments: the bars are calendar years, and so are the ticks of a time axis in
     // years.

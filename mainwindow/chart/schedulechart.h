@@ -44,18 +44,21 @@ void DrawScheduleChart(wxGraphicsContext& gc, const ChartData& data, wxSize size
 // Where DrawScheduleChart puts things, for hit tests, printing and tests.
 struct ScheduleChartLayout {
     bool hasData = false;
-    bool timeInYears = false;   // time ticks count years, else months
-    bool calendarYears = false; // time ticks are calendar years (2030), else counted from 0
-    int firstYear = 0;          // calendar years: the year of payment 1
-    int monthsBefore = 0;       // calendar years: months of that year before payment 1's
-    double monthsShown = 0.0;   // the time axis runs from month 0 to this
-    chart::AxisTicks time;      // time ticks, in years or months, all within the axis
-    chart::AxisTicks balance;   // value axis of the balance panel
-    chart::AxisTicks payments;  // value axis of the yearly payments panel
-    wxRect2DDouble balancePlot; // the panels' plot areas
+    bool timeInYears = false;      // time ticks count years, else months
+    bool calendarYears = false;    // time ticks are calendar years (2030), else counted from 0
+    int firstYear = 0;             // calendar years: the year of payment 1
+    int monthsBefore = 0;          // calendar years: months of that year before payment 1's
+    double monthsShown = 0.0;      // the time axis runs from month 0 to this
+    double monthsPerPayment = 1.0; // 12 / the payments a year
+    chart::AxisTicks time;         // time ticks, in years or months, all within the axis
+    chart::AxisTicks balance;      // value axis of the balance panel
+    chart::AxisTicks payments;     // value axis of the yearly payments panel
+    wxRect2DDouble balancePlot;    // the panels' plot areas
     wxRect2DDouble paymentsPlot;
 
     double XOfMonth(double month) const;
+    // The x of a balance or a mark: payment 0 (closing), 1, 2, ... a payment period apart.
+    double XOfPayment(double payment) const;
     // The x of a time tick's value (a month, a year counted from 0 or a calendar year).
     double XOfTick(double tick) const;
     // The month at which year `year` (from 0) of the bars begins: 12 * year for years of the

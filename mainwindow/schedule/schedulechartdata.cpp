@@ -111,7 +111,9 @@ ChartData ScheduleChartData(const Schedule& schedule, const Schedule& plain, con
     }
     if (dated) {
         data.firstPayment = schedule.rows.front().date;
+        data.lastPayment = schedule.rows.back().date;
     }
+    data.paymentsPerYear = PaymentsPerYear(schedule.frequency);
     data.marks = PlanMarks(plan, schedule.rows);
     return data;
 }

@@ -100,7 +100,8 @@ std::string PaymentsText(const Schedule& schedule) {
     const size_t regular = schedule.rows.empty() ? 0 : schedule.rows.size() - 1;
     // Paid otherwise than monthly, the first row's payment with its frequency.
     const bool monthly = schedule.frequency == PaymentFrequency::Monthly || schedule.rows.empty();
-    Cents current = monthly ? schedule.terms.payment : schedule.rows.front().payment;
+    const Cents firstShown = monthly ? schedule.terms.payment : schedule.rows.front().payment;
+    Cents current = firstShown;
     for (size_t row = 0; row < regular; ++row) {
         if (schedule.rows[row].payment != current) {
             current = schedule.rows[row].payment;
@@ -111,7 +112,7 @@ std::string PaymentsText(const Schedule& schedule) {
         return ";\nfrom payment " + std::to_string(row + 1) + ": " +
                words::MoneyText(schedule.rows[row].payment);
     };
-    std::string text = words::MoneyText(current);
+    std::string text = words::MoneyText(firstShown);
     if (!monthly) {
         text += " (" + FrequencyText(schedule.frequency) + ")";
     }

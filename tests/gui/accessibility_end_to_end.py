@@ -426,8 +426,8 @@ def find_named(frame, role, name):
 
 
 def check_pages_by_keyboard(tracker, schedule, schedule_id):
-    """Ctrl+PageDown from the first field turns to the Plan, from its list of prepayments
-    (with the keyboard on a listed entry) to the Costs, whose fields are checked by name;
+    """Ctrl+PageDown from the first field turns to the Plan, whose first control (the
+    payment frequency) has the keyboard; from its list of prepayments to the Costs, whose fields are checked by name;
     returns the Costs page's controls."""
     field = find_named(schedule, pyatspi.ROLE_TEXT, "Extra each month")
     if field is None:
@@ -438,11 +438,19 @@ def check_pages_by_keyboard(tracker, schedule, schedule_id):
     if selected_page(schedule, INPUT_PAGES) != "Plan":
         fail("Ctrl+PageDown in 'Extra each month' shows %r, not the Plan"
              % selected_page(schedule, INPUT_PAGES))
-    if now is None or now.name != "Prepayments":
-        fail("after Ctrl+PageDown the keyboard is on %s, not the list of prepayments"
-             % (describe(now) if now is not None else None))
+    if now is None or now.name != "Payment frequency":
+        fail("after Ctrl+PageDown the keyboard is on %s, not the Plan page's first control "
+             "(Payment frequency)" % (describe(now) if now is not None else None))
     step("the Plan page's controls")
-    check_names(schedule, "schedule window, Plan page")
+    controls, _ = check_names(schedule, "schedule window, Plan page")
+    prepayments = next((obj for obj in controls if obj.name == "Prepayments"), None)
+    if prepayments is None:
+        fail("the Plan page has no list named 'Prepayments'")
+    else:
+        now = tracker.after(lambda: prepayments.queryComponent().grabFocus(), "the list")
+        if now is None or now.name != "Prepayments":
+            fail("the list of prepayments does not take the keyboard (it is on %s)"
+                 % (describe(now) if now is not None else None))
     key("ctrl+Next", window=schedule_id)
     wait_for("the Costs page", lambda: selected_page(schedule, INPUT_PAGES) == "Costs", 5)
     step("the Costs page's controls")

@@ -6,6 +6,7 @@
 // Ctrl+S saves the loan and Ctrl+E exports.
 #include "accessible.h"
 #include "costspanel.h"
+#include "paymentchoices.h"
 #include "planpanel.h"
 #include "planwhenfields.h"
 #include "schedulechart.h"
@@ -288,11 +289,12 @@ TEST_F(ScheduleWindowTest, CtrlPageDownTurnsThePagesFromAnywhere) {
     ASSERT_EQ(inputs->GetSelection(), 0);
     ASSERT_EQ(views->GetSelection(), 0);
 
-    // From the first field: the plan, whose list then has the keyboard.
+    // From the first field: the plan, whose first control (the payment frequency) then
+    // has the keyboard.
     PressInControl(*window->TxtExtraMonthly, WXK_PAGEDOWN, wxMOD_CONTROL);
     ProcessPending();
     EXPECT_EQ(inputs->GetSelection(), 1);
-    EXPECT_TRUE(HasKeyboard(*window, *window->Plan->PrepaymentList));
+    EXPECT_TRUE(HasKeyboard(*window, *window->Plan->PaidHow->ChoiceFrequency));
     // From the list of prepayments (its cursor stays where it is): the costs.
     window->Plan->PrepaymentList->SelectRow(0);
     PressInControl(*window->Plan->PrepaymentList, WXK_PAGEDOWN, wxMOD_CONTROL);

@@ -125,6 +125,21 @@ INSTANTIATE_TEST_SUITE_P(
                         "2038; with the extra payments it is paid off 11 years sooner. Interest "
                         "paid in 2027: 1,100.00, 2028: 1,000.00, 2029: 900.00, ..., 2038: 0.00; "
                         "6,600.00 in all."},
+        // Every two weeks from March 1, 2027: 26 payments span a year (26 * 12 / 26 months),
+        // the last on February 14, 2028 (350 days later); the plain schedule's 52 payments
+        // a year more.
+        DescriptionCase{"Biweekly",
+                        {Straight(2600, 100, 26),
+                         Straight(2600, 50, 52),
+                         {2600},
+                         {50},
+                         std::chrono::year{2027} / 3 / 1,
+                         {},
+                         26,
+                         std::chrono::year{2028} / 2 / 14},
+                        "Balance falls from 2,600.00 to 0.00 over 1 year, paid off in February "
+                        "2028; with the extra payments it is paid off 1 year sooner. Interest "
+                        "paid each year from 2027: 50.00; 50.00 in all."},
         // A balance that does not reach 0 names no payoff month.
         DescriptionCase{"DatedNotRepaid",
                         {{100, 105, 110}, {}, {}, {-2.5}, std::chrono::year{2027} / 3 / 1},

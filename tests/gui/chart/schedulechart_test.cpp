@@ -341,6 +341,26 @@ TEST(CalendarYearsTest, TicksAtRoundYearsAndBarsUnderTheirMonths) {
     EXPECT_FALSE(Draw(year, wxSize(800, 400), White, Black).layout.calendarYears);
 }
 
+// Payments every two weeks: 26 a year, each 12 / 26 of a month along the time axis. 26
+// payments of 100 from 2600 span one year; payment 13 (a rate change) sits half way.
+TEST(PaymentPeriodTest, BiweeklyPaymentsSpanTheirMonths) {
+    ChartData data;
+    for (int payment = 0; payment <= 26; ++payment) {
+        data.balance.push_back(2600.0 - 100.0 * payment);
+    }
+    data.yearPrincipal = {2600};
+    data.yearInterest = {50};
+    data.paymentsPerYear = 26;
+    data.marks = {{13, ChartMarkKind::RateChange}, {27, ChartMarkKind::LumpSum}};
+    const Drawing d = Draw(data, wxSize(800, 400), White, Black);
+    const ScheduleChartLayout& layout = d.layout;
+    EXPECT_DOUBLE_EQ(layout.monthsShown, 12.0);
+    EXPECT_NEAR(layout.XOfPayment(26), layout.XOfMonth(12), 1e-9);
+    EXPECT_NEAR(layout.MarkBase(data.marks[0]).m_x, layout.XOfMonth(6), 1e-9);
+    EXPECT_TRUE(layout.ShowsMark(data.marks[0]));
+    EXPECT_FALSE(layout.ShowsMark(data.marks[1])); // after the last payment
+}
+
 struct MarkCase {
     const char* name;
     wxColour background;
