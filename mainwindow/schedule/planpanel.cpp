@@ -1,6 +1,7 @@
 #include "planpanel.h"
 
 #include "accessible.h"
+#include "frequency.h"
 #include "paymentchoices.h"
 #include "planwhenfields.h"
 
@@ -116,13 +117,17 @@ PlanPanel::PlanPanel(wxWindow* parent, wxWindowID id)
     : wxScrolled<wxPanel>(parent, id, wxDefaultPosition, wxDefaultSize,
                           wxTAB_TRAVERSAL | wxVSCROLL) {
     SetSizer(new wxBoxSizer(wxVERTICAL));
-    PaidHow = std::make_unique<PaymentChoices>(this, GetSizer(), [this] { Changed(); });
+    PaidHow = std::make_unique<PaymentChoices>(this, GetSizer(), [this] {
+        FitPaymentRanges();
+        Changed();
+    });
     BuildPrepayments();
     BuildEffect();
     BuildRateChanges();
     SetScrollRate(0, FromDIP(10));
     SetMinSize(wxSize(GetSizer()->GetMinSize().x, FromDIP(MinimumHeight)));
     EnableFields();
+    FitPaymentRanges();
     // A kind of moment (payment number or date) and a repetition change which fields show
     // or take input.
     Bind(wxEVT_CHOICE, &PlanPanel::OnFieldChoice, this);
@@ -270,6 +275,15 @@ PrepaymentEffect PlanPanel::GetEffect() const {
 
 void PlanPanel::SetPaidHow(PaymentFrequency frequency, Compounding compounding) {
     PaidHow->Set(frequency, compounding);
+    FitPaymentRanges();
+}
+
+void PlanPanel::FitPaymentRanges() {
+    const int most = MaxListedPayments(GetFrequency());
+    PrepaymentFrom->SetMostPayments(most);
+    PrepaymentUntil->SetMostPayments(most);
+    RateChangeFrom->SetMostPayments(most);
+    SpinEveryMonths->SetRange(1, most);
 }
 
 PaymentFrequency PlanPanel::GetFrequency() const {

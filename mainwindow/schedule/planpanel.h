@@ -94,6 +94,9 @@ private:
     void FillPrepaymentFields(const PrepaymentEntry& entry);
     void FillRateChangeFields(const RateChangeEntry& entry);
     void EnableFields();
+    // Payment numbers and payments between prepayments up to the longest schedule of the
+    // frequency chosen (1,200 monthly, 5,200 weekly).
+    void FitPaymentRanges();
     void Changed();
 
     void OnPrepaymentSelected(wxDataViewEvent& event);

@@ -10,6 +10,8 @@
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 
+#include <algorithm>
+
 using namespace std::chrono;
 
 namespace {
@@ -17,7 +19,8 @@ namespace {
 constexpr int KindPayment = 0;
 constexpr int KindDate = 1;
 
-// Payment numbers the field takes: the longest schedule has 1200 payments.
+// Payment numbers the field takes until the plan's frequency says otherwise: the longest
+// monthly schedule has 1200 payments.
 constexpr int FirstPaymentNumber = 1;
 constexpr int LastPaymentNumber = 1200;
 
@@ -117,6 +120,10 @@ void PlanWhenFields::Set(const WhenEntry& when) {
     }
     Kind->SetSelection(when.date ? KindDate : KindPayment);
     ShowKind();
+}
+
+void PlanWhenFields::SetMostPayments(int most) {
+    Payment->SetRange(FirstPaymentNumber, std::max(FirstPaymentNumber, most));
 }
 
 void PlanWhenFields::Enable(bool enable) {

@@ -37,6 +37,9 @@ public:
     // A date that is not a calendar date leaves the picker as it was.
     void Set(const WhenEntry& when);
     void Enable(bool enable);
+    // The payment numbers the field takes: 1 to `most` (the longest schedule of the plan's
+    // frequency).
+    void SetMostPayments(int most);
 
     // Controls. The parent owns them; these only refer to them.
     wxChoice* Kind = nullptr; // 0 "Payment number", 1 "Date"

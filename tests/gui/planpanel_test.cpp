@@ -2,6 +2,7 @@
 // through its fields and buttons, the lists showing the entries as typed, the change
 // callback, the entries round-tripped, and what a screen reader is told.
 #include "accessible.h"
+#include "paymentchoices.h"
 #include "planpanel.h"
 #include "planwhenfields.h"
 
@@ -427,6 +428,28 @@ TEST_F(PlanPanelTest, TabGoesThroughTheFieldsInTheirOrderOnScreen) {
 
 // The picker's dates and calendar dates convert both ways over four-digit years, leap
 // days included; what one side cannot hold is nothing, never another date.
+// A plan's payment numbers reach the end of the longest schedule of its frequency:
+// 100 years, 1,200 monthly payments, 2,600 every two weeks, 5,200 weekly.
+TEST_F(PlanPanelTest, PaymentNumbersReachTheLastPaymentOfTheFrequencyChosen) {
+    const struct {
+        int choice; // in the order the choice lists them
+        int most;
+    } cases[] = {{3, 5200}, {2, 2600}, {5, 5200}, {0, 1200}};
+    for (const auto& c : cases) {
+        Choose(panel_->PaidHow->ChoiceFrequency, c.choice);
+        for (wxSpinCtrl* spin : {panel_->PrepaymentFrom->Payment, panel_->PrepaymentUntil->Payment,
+                                 panel_->RateChangeFrom->Payment, panel_->SpinEveryMonths}) {
+            EXPECT_EQ(spin->GetMin(), 1);
+            EXPECT_EQ(spin->GetMax(), c.most) << c.choice;
+        }
+    }
+    // A plan shown with its frequency fits its fields at once.
+    panel_->SetPaidHow(PaymentFrequency::Biweekly, Compounding::SemiAnnual);
+    EXPECT_EQ(panel_->RateChangeFrom->Payment->GetMax(), 2600);
+    TypeRateChange(2600, "7");
+    EXPECT_EQ(panel_->RateChangeFromFields().from.payment, 2600);
+}
+
 TEST(PlanPickerDates, ConvertBothWaysWithinFourDigitYears) {
     for (const year_month_day date :
          {year_month_day{2028y, February, 29d}, year_month_day{1y, January, 1d},
