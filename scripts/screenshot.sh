@@ -71,11 +71,11 @@ shoot() {
   sleep 1
   import -window "$schedule" "$out/schedule-extras-$suffix.png"
 
-  # The Plan page: its list has the keyboard; Tab to Amount, to the kind of moment and to
-  # the payment number; Alt+A adds the prepayment. Then Tab, past the disabled Update and
-  # Remove, to what a prepayment does, and Down to the recast.
+  # The Plan page: its first control, the payment frequency, has the keyboard; Tab past
+  # the compounding and the list to Amount, to the kind of moment and to the payment
+  # number; Alt+A adds the prepayment.
   key ctrl+Next
-  key Tab
+  key Tab Tab Tab
   xdotool type --delay 20 10,000
   key Tab Tab ctrl+a
   xdotool type --delay 20 12
