@@ -25,13 +25,6 @@
 
 namespace {
 
-LoanPlan Paid(LoanPlan plan, PaymentFrequency frequency,
-              Compounding compounding = Compounding::WithPayments) {
-    plan.frequency = frequency;
-    plan.compounding = compounding;
-    return plan;
-}
-
 struct RatesCase {
     const char* name;
     LoanPlan plan; // principal: the amount borrowed

@@ -4,7 +4,7 @@
 #include "interestrule.h"
 #include "loanplan.h"
 #include "plantestsupport.h"
-#include "referencescript.h"
+#include "referencerows.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,6 @@
 using namespace std::chrono;
 
 namespace {
-
-LoanPlan Paid(LoanPlan plan, PaymentFrequency frequency,
-              Compounding compounding = Compounding::WithPayments) {
-    plan.frequency = frequency;
-    plan.compounding = compounding;
-    return plan;
-}
 
 // ---- One period's interest -------------------------------------------------------------------
 
@@ -226,21 +219,7 @@ TEST_P(FrequencySchedules, MatchTheExactReferenceRowByRow) {
     EXPECT_EQ(c.totalInterest, schedule.totalInterest);
     EXPECT_EQ(0, schedule.rows.back().balance);
 
-    const auto reference = RunReference("--plan '" + PlanJson(c.plan) + "'", true);
-    ASSERT_TRUE(reference.has_value()) << PlanJson(c.plan);
-    ASSERT_EQ(reference->size(), schedule.rows.size());
-    for (std::size_t i = 0; i < schedule.rows.size(); ++i) {
-        const ReferenceRow& r = (*reference)[i];
-        const ScheduleRow& row = schedule.rows[i];
-        SCOPED_TRACE("payment " + std::to_string(r.period));
-        EXPECT_EQ(r.period, row.period);
-        EXPECT_EQ(r.date, row.date.ok() ? DateText(row.date) : "-");
-        EXPECT_EQ(r.payment, row.payment);
-        EXPECT_EQ(r.interest, row.interest);
-        EXPECT_EQ(r.extra, row.extra);
-        EXPECT_EQ(r.balance, row.balance);
-        EXPECT_EQ(std::strtod(r.rate.c_str(), nullptr), row.annualRate);
-    }
+    ExpectTheReferenceRows(c.plan, schedule);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frequencies, FrequencySchedules, testing::ValuesIn(FrequencyCases));

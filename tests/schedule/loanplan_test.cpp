@@ -2,7 +2,7 @@
 // rate changes, and the notes on entries that do nothing.
 #include "loanplan.h"
 #include "plantestsupport.h"
-#include "referencescript.h"
+#include "referencerows.h"
 
 #include <gtest/gtest.h>
 
@@ -182,23 +182,7 @@ TEST_P(PlanSchedules, MatchTheExactReferenceAndEndAtZero) {
     EXPECT_EQ(c.plan.terms.principal, repaid);
     EXPECT_EQ(paid, schedule.totalPaid);
 
-    const auto reference = RunReference("--plan '" + PlanJson(c.plan) + "'", true);
-    ASSERT_TRUE(reference.has_value()) << PlanJson(c.plan);
-    ASSERT_EQ(reference->size(), schedule.rows.size());
-    for (std::size_t i = 0; i < schedule.rows.size(); ++i) {
-        const ReferenceRow& r = (*reference)[i];
-        const ScheduleRow& row = schedule.rows[i];
-        SCOPED_TRACE("month " + std::to_string(r.period));
-        EXPECT_EQ(r.period, row.period);
-        EXPECT_EQ(r.date, row.date.ok() ? DateText(row.date) : "-");
-        EXPECT_EQ(r.payment, row.payment);
-        EXPECT_EQ(r.principal, row.principal);
-        EXPECT_EQ(r.interest, row.interest);
-        EXPECT_EQ(r.extra, row.extra);
-        EXPECT_EQ(r.totalInterest, row.totalInterest);
-        EXPECT_EQ(r.balance, row.balance);
-        EXPECT_EQ(std::strtod(r.rate.c_str(), nullptr), row.annualRate);
-    }
+    ExpectTheReferenceRows(c.plan, schedule);
 }
 
 INSTANTIATE_TEST_SUITE_P(Plans, PlanSchedules, testing::ValuesIn(Plans));

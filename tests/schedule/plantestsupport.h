@@ -51,6 +51,14 @@ inline LoanPlan Plan(LoanTerms terms, std::chrono::year_month_day first,
 const std::chrono::year_month_day Undated{};
 const PrepaymentEffect Recast = PrepaymentEffect::LowerPayment;
 
+// The plan paid at another frequency, or compounded otherwise.
+inline LoanPlan Paid(LoanPlan plan, PaymentFrequency frequency,
+                     Compounding compounding = Compounding::WithPayments) {
+    plan.frequency = frequency;
+    plan.compounding = compounding;
+    return plan;
+}
+
 inline std::string DateText(std::chrono::year_month_day date) {
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
