@@ -1,8 +1,8 @@
 // The annual percentage rate of a loan from the payments it really makes, in cents, two
 // ways:
-//  - US: Regulation Z (12 CFR 1026), appendix J, actuarial method, a month as the unit
-//    period: the monthly rate i at which the amount financed equals the present value of
-//    the payments; the APR is 12 i.
+//  - US: Regulation Z (12 CFR 1026), appendix J, actuarial method, the payment period as
+//    the unit period (a month for monthly payments; see below): the rate i of a period at
+//    which the amount financed equals the present value of the payments; the APR is p i.
 //  - EU: the annual percentage rate of charge of the consumer credit directive 2008/48/EC
 //    and the mortgage credit directive 2014/17/EU, annex I: the X at which the amount drawn
 //    equals the payments discounted by (1 + X)^-t, t in years, a month being 1/12 of a year.
