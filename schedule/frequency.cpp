@@ -41,6 +41,13 @@ int PaymentsInMonths(int months, PaymentFrequency frequency) {
     return (months * perYear + 11) / 12;
 }
 
+long MonthsOfPayments(long payments, int paymentsPerYear) {
+    const long perYear = paymentsPerYear >= 1 && paymentsPerYear <= 366 ? paymentsPerYear : 12;
+    // Bounded far above any schedule, so that the product cannot overflow.
+    payments = std::clamp(payments, 0L, 1L << 40);
+    return (payments * 12 + perYear - 1) / perYear;
+}
+
 int MaxListedPayments(PaymentFrequency frequency) {
     return MaxScheduleYears * PaymentsPerYear(frequency);
 }

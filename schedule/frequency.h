@@ -41,6 +41,11 @@ int AcceleratedDivisor(PaymentFrequency frequency);
 // 12, a part payment counting as one (13 months biweekly: 28 1/6, so 29 payments).
 int PaymentsInMonths(int months, PaymentFrequency frequency);
 
+// The months that `payments` payments of p a year span, a part month counting as one:
+// payments * 12 / p rounded up (26 biweekly payments: 12; 27: 13). Fewer than 0 payments
+// span 0 months; a p outside 1 .. 366 counts as 12.
+long MonthsOfPayments(long payments, int paymentsPerYear);
+
 // The most payments a schedule of the frequency lists: MaxScheduleYears * p.
 int MaxListedPayments(PaymentFrequency frequency);
 

@@ -35,9 +35,6 @@ struct ChartData {
     std::chrono::year_month_day lastPayment{};
 };
 
-// How many months `payments` payments of the chart's loan span, rounded to whole months.
-long MonthsOfPayments(const ChartData& data, long payments);
-
 // One line of a chart of balances over the calendar (the comparison's, a line a loan).
 struct BalanceSeries {
     std::string name;

@@ -1,5 +1,6 @@
 #include "chartdescription.h"
 
+#include "frequency.h"
 #include "words.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ std::string PayoffMonthText(const ChartData& data, long months) {
 // extra payments it is paid off 6 months sooner."
 std::string BalanceSentence(const ChartData& data) {
     const long payments = static_cast<long>(data.balance.size()) - 1;
-    const long months = MonthsOfPayments(data, payments);
+    const long months = MonthsOfPayments(payments, data.paymentsPerYear);
     const std::optional<double> first = FirstFinite(data.balance);
     const std::optional<double> last = LastFinite(data.balance);
     std::string text;
@@ -67,7 +68,7 @@ std::string BalanceSentence(const ChartData& data) {
     }
     if (!data.plainBalance.empty()) {
         const long plainMonths =
-            MonthsOfPayments(data, static_cast<long>(data.plainBalance.size()) - 1);
+            MonthsOfPayments(static_cast<long>(data.plainBalance.size()) - 1, data.paymentsPerYear);
         if (plainMonths > months) {
             text += "; with the extra payments it is paid off " + TermText(plainMonths - months) +
                     " sooner";
@@ -186,12 +187,4 @@ std::string ChartDescription(const ChartData& data) {
         text += (text.empty() ? "" : " ") + InterestSentence(data);
     }
     return text.empty() ? "No schedule." : text;
-}
-
-long MonthsOfPayments(const ChartData& data, long payments) {
-    const long perYear =
-        data.paymentsPerYear >= 1 && data.paymentsPerYear <= 366 ? data.paymentsPerYear : 12;
-    // Charts hold at most a few thousand payments: no product overflows a long.
-    payments = std::clamp(payments, -(1L << 40), 1L << 40);
-    return (payments * 12 + (payments >= 0 ? perYear / 2 : -(perYear / 2))) / perYear;
 }

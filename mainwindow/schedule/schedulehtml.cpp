@@ -128,9 +128,8 @@ std::string PaymentsText(const Schedule& schedule) {
 
 std::vector<SummaryLine> ScheduleSummaryLines(const Schedule& schedule) {
     const int payments = static_cast<int>(schedule.rows.size());
-    // The months the payments span (a part month counting as one).
-    const int perYear = PaymentsPerYear(schedule.frequency);
-    const int months = (payments * 12 + perYear - 1) / perYear;
+    const int months =
+        static_cast<int>(MonthsOfPayments(payments, PaymentsPerYear(schedule.frequency)));
     return {
         {"Loan amount", words::MoneyText(schedule.terms.principal)},
         {"Annual interest rate", words::PercentText(schedule.terms.annualRate)},
@@ -182,10 +181,14 @@ std::string PaymentReachedText(const Schedule& withExtras, const Schedule& plain
 
 std::string ExtrasSavingText(const Schedule& withExtras, const Schedule& plain,
                              PrepaymentEffect effect) {
-    // Both lengths are at most the longest listed schedule, so neither the difference nor
-    // the interest difference of two listed schedules can overflow.
-    const long long months =
-        static_cast<long long>(plain.rows.size()) - static_cast<long long>(withExtras.rows.size());
+    // The months each schedule's payments span (both of one frequency). Both lengths are at
+    // most the longest listed schedule, so neither the difference nor the interest difference
+    // of two listed schedules can overflow.
+    const auto spanned = [](const Schedule& schedule) {
+        return MonthsOfPayments(static_cast<long>(schedule.rows.size()),
+                                PaymentsPerYear(schedule.frequency));
+    };
+    const long months = spanned(plain) - spanned(withExtras);
     const Cents interest = plain.totalInterest - withExtras.totalInterest;
     const std::string reached = effect == PrepaymentEffect::LowerPayment
                                     ? PaymentReachedText(withExtras, plain)

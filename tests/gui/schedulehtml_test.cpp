@@ -175,6 +175,22 @@ TEST_F(ScheduleTextsTest, SavingComparesLengthAndInterest) {
               "Extras save 1 month but cost 1.02 more in interest.");
 }
 
+// Paid every two weeks the saving is in months too: 52 payments span 24 months, 26 span 12
+// (26 a year), so 26 payments fewer save 12 months, not 26.
+TEST_F(ScheduleTextsTest, SavingCountsTheMonthsOfPaymentsMadeOtherThanMonthly) {
+    Schedule plain;
+    plain.frequency = PaymentFrequency::Biweekly;
+    plain.rows.resize(52);
+    plain.totalInterest = 1000;
+    Schedule shorter = plain;
+    shorter.rows.resize(26);
+    shorter.totalInterest = 400;
+    EXPECT_EQ(ExtrasSavingText(shorter, plain), "Extras save 12 months and 6.00 in interest.");
+    // 27 payments span 12 6/13 months: 13 counted, so 11 saved.
+    shorter.rows.resize(27);
+    EXPECT_EQ(ExtrasSavingText(shorter, plain), "Extras save 11 months and 6.00 in interest.");
+}
+
 // 100000.00 at 6 % over 60 months, 1933.28 a month from March 1, 2027, with 10000.00 paid
 // with payment 12 and the payment recast: from payment 13 it is 1698.43, and the interest
 // is 14723.99 against 15996.84 without the prepayment (reference_schedule.py --plan).
