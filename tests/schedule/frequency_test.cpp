@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -102,6 +103,10 @@ TEST(PaymentCalendar, DatesEachFrequency) {
         {2028y / January / 31d, PaymentFrequency::SemiMonthly, 3, 2028y / February / 29d},
         {2028y / January / 31d, PaymentFrequency::SemiMonthly, 5, 2028y / March / 31d},
         {2027y / December / 20d, PaymentFrequency::SemiMonthly, 2, 2028y / January / 5d},
+        // From the 16th: the 16th and the 31st (the month's last day), never the 1st.
+        {2028y / January / 16d, PaymentFrequency::SemiMonthly, 2, 2028y / January / 31d},
+        {2028y / January / 16d, PaymentFrequency::SemiMonthly, 3, 2028y / February / 16d},
+        {2028y / January / 16d, PaymentFrequency::SemiMonthly, 4, 2028y / February / 29d},
         {2028y / January / 31d, PaymentFrequency::SemiMonthly, 0, 2028y / January / 16d},
         {2028y / January / 31d, PaymentFrequency::Monthly, 2, 2028y / February / 29d},
     };
@@ -195,6 +200,10 @@ const FrequencyCase FrequencyCases[] = {
                {{At(261), 0.0425}}, Recast),
           PaymentFrequency::AcceleratedWeekly, Compounding::SemiAnnual),
      39150, 1560, 20297749},
+    // 13 months of 26 a year are 28 1/6 payments: the part payment is a 29th.
+    {"13 months biweekly: a part payment counts",
+     Paid(Plan({1000000, 0.06, 79642, 13}, 2027y / January / 15d, {}), PaymentFrequency::Biweekly),
+     35689, 29, 34987},
     {"biweekly at a rate below 0, compounded annually",
      Paid(Plan({1000000, -0.01, 41102, 24}, Undated, {}), PaymentFrequency::Biweekly,
           Compounding::Annual),
@@ -240,6 +249,36 @@ TEST(FrequencyPlan, RefusesARateOfMinus100PercentAPeriod) {
               BuildPlanSchedule(Paid(Plan({1000000, -1.0, 41102, 24}, Undated, {}),
                                      PaymentFrequency::Monthly, Compounding::Annual))
                   .schedule.status);
+    // With the payments the bound is -100 % of one period, r > -p: a rate change to -1,300 %
+    // paid weekly is -25 % a week (a monthly bound, -1,300 % / 12, would refuse it).
+    const PlanSchedule weekly = BuildPlanSchedule(Paid(
+        Plan({1000000, -0.5, 41102, 24}, Undated, {}, {{At(3), -13.0}}), PaymentFrequency::Weekly));
+    EXPECT_EQ(ScheduleStatus::Ok, weekly.schedule.status);
+    EXPECT_TRUE(weekly.notes.empty());
+    EXPECT_EQ(-13.0, weekly.schedule.rows.at(2).annualRate);
+    // -100 % a period, by hand: -26 / 26, -24 / 24, -2 semi-annually, -1 annually.
+    const struct {
+        double rate;
+        int perYear;
+        Compounding compounding;
+        bool allowed;
+    } bounds[] = {
+        {-13.0, 52, Compounding::WithPayments, true},
+        {-13.0, 12, Compounding::WithPayments, false},
+        {-25.99, 26, Compounding::WithPayments, true},
+        {-26.0, 26, Compounding::WithPayments, false},
+        {-23.99, 24, Compounding::WithPayments, true},
+        {-24.0, 24, Compounding::WithPayments, false},
+        {-1.99, 52, Compounding::SemiAnnual, true},
+        {-2.0, 12, Compounding::SemiAnnual, false},
+        {-0.99, 26, Compounding::Annual, true},
+        {-1.0, 52, Compounding::Annual, false},
+        {std::nan(""), 12, Compounding::WithPayments, false},
+    };
+    for (const auto& b : bounds) {
+        EXPECT_EQ(b.allowed, PeriodicRateAllowed(b.rate, b.perYear, b.compounding))
+            << b.rate << " at " << b.perYear << " a year";
+    }
     // -150 % semi-annually is allowed (about -11 % a week), as a rate change too.
     const PlanSchedule lower =
         BuildPlanSchedule(Paid(Plan({1000000, -1.5, 41102, 24}, Undated, {}, {{At(3), -2.5}}),
@@ -253,6 +292,29 @@ TEST(FrequencyPlan, RefusesARateOfMinus100PercentAPeriod) {
 } // namespace
 
 namespace {
+
+// What a payment takes in an average month: payment * p / 12 to the cent, halves away from
+// zero (by hand: 899.33 * 26 / 12 = 1,948.548...; 0.03 * 26 / 12 = 0.065 exactly).
+TEST(FrequencyPlan, AnAverageMonthRoundsHalvesAwayFromZero) {
+    const struct {
+        Cents perPayment;
+        PaymentFrequency frequency;
+        Cents expected;
+    } cases[] = {
+        {89933, PaymentFrequency::AcceleratedBiweekly, 194855},
+        {3, PaymentFrequency::Biweekly, 7},
+        {-3, PaymentFrequency::Biweekly, -7},
+        {9, PaymentFrequency::Biweekly, 20}, // 19.5
+        {1, PaymentFrequency::Weekly, 4},    // 4.33...
+        {5, PaymentFrequency::Weekly, 22},   // 21.66...
+        {-5, PaymentFrequency::Weekly, -22},
+        {100, PaymentFrequency::SemiMonthly, 200},
+        {179865, PaymentFrequency::Monthly, 179865},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.expected, AverageMonthly(c.perPayment, c.frequency)) << c.perPayment;
+    }
+}
 
 // A year of the loan is p payments: 638 biweekly payments make 24 full years and a part
 // year of 14 (638 = 24 * 26 + 14); the first year pays 26 * 899.33 = 23,382.58.
