@@ -3,6 +3,7 @@
 // the calendar of each frequency, and whole plans against the exact reference.
 #include "interestrule.h"
 #include "loanplan.h"
+#include "payoff.h"
 #include "plantestsupport.h"
 #include "referencerows.h"
 
@@ -329,6 +330,70 @@ TEST(FrequencyPlan, AYearOfTheLoanHoldsAYearOfPayments) {
     EXPECT_EQ(25, years.back().period);
     EXPECT_EQ(0, years.back().balance);
     EXPECT_EQ(schedule.rows[25].balance, years.front().balance);
+}
+
+} // namespace
+
+namespace {
+
+// Whole calendar months, by hand: a month is whole when the later date reaches the earlier
+// one's day, or the end of a month that has no such day.
+TEST(PayoffMonths, WholeCalendarMonthsBetweenTwoDates) {
+    const struct {
+        year_month_day from;
+        year_month_day to;
+        long months;
+    } cases[] = {
+        {2027y / February / 22d, 2126y / October / 7d, 1195}, // 99 years 7 months and 15 days
+        {2048y / July / 20d, 2052y / February / 1d, 42},      // 3 years 6 months and 12 days
+        {2027y / January / 31d, 2027y / February / 28d, 1},   // February has no 31st
+        {2028y / January / 31d, 2028y / February / 28d, 0},   // 2028 has a 29th
+        {2027y / January / 15d, 2027y / February / 14d, 0},
+        {2027y / January / 15d, 2027y / February / 15d, 1},
+        {2027y / February / 15d, 2028y / February / 14d, 11}, // 364 days: 26 biweekly payments
+        {2027y / February / 1d, 2027y / January / 1d, -1},
+        {year_month_day{}, 2027y / January / 1d, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.months, WholeMonthsBetween(c.from, c.to))
+            << DateText(c.from) << " to " << DateText(c.to);
+    }
+}
+
+// The loan starts one payment period before its first payment. Figures from
+// tests/schedule/reference_schedule.py --plan: 300,000 at 6 % over 100 years paid weekly
+// from 2027-03-01 repays in 5,198 payments, the last on 2126-10-07 (from 2027-02-22: 99
+// years 7 months); 500,000 at 5 % over 25 years compounded semi-annually from 2027-03-01
+// repays monthly in 300 payments (the last 2052-02-01), accelerated biweekly in 559 (the last
+// 2048-07-20, 21 years 5 months from 2027-02-15): paid off 42 months sooner.
+TEST(PayoffMonths, CountFromTheLoansStartToItsLastPayment) {
+    const Schedule weekly =
+        BuildPlanSchedule(Paid(Plan({30000000, 0.06, 150378, 1200}, 2027y / March / 1d, {}),
+                               PaymentFrequency::Weekly))
+            .schedule;
+    ASSERT_EQ(5198u, weekly.rows.size());
+    EXPECT_EQ(1195, PayoffMonths(weekly));
+    const Schedule monthly =
+        BuildPlanSchedule(Paid(Plan(Canadian, 2027y / March / 1d, {}), PaymentFrequency::Monthly,
+                               Compounding::SemiAnnual))
+            .schedule;
+    const Schedule accelerated =
+        BuildPlanSchedule(Paid(Plan(Canadian, 2027y / March / 1d, {}),
+                               PaymentFrequency::AcceleratedBiweekly, Compounding::SemiAnnual))
+            .schedule;
+    ASSERT_EQ(300u, monthly.rows.size());
+    ASSERT_EQ(559u, accelerated.rows.size());
+    EXPECT_EQ(300, PayoffMonths(monthly));
+    EXPECT_EQ(257, PayoffMonths(accelerated));
+    EXPECT_EQ(42, MonthsSooner(accelerated, monthly));
+    EXPECT_EQ(-42, MonthsSooner(monthly, accelerated));
+    // Without dates, the months the payments span: 559 * 12 / 26 = 258 exactly.
+    Schedule undated = accelerated;
+    for (ScheduleRow& row : undated.rows) {
+        row.date = {};
+    }
+    EXPECT_EQ(258, PayoffMonths(undated));
+    EXPECT_EQ(0, PayoffMonths(Schedule{}));
 }
 
 } // namespace
