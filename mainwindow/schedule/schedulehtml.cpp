@@ -110,17 +110,15 @@ std::string PayoffText(long months) {
     return Plural(months / 12, "year", "years") + ' ' + Plural(months % 12, "month", "months");
 }
 
-// The first payment the schedule makes (paid otherwise than monthly, with its frequency:
-// "966.64 (Accelerated biweekly, 26 a year)"), then each new payment a rate change or a recast
-// brings, one a line: "1,896.20;\nfrom payment 61: 1,828.89". The last payment, which pays what
-// is left, is no change. A payment that changes more often than MostPaymentChanges times (a recast
-// after every month's prepayment) gives the first changes and the last one.
+// The first payment the schedule makes (its line's label, PaymentLabel, says how often), then
+// each new payment a rate change or a recast brings, one a line: "1,896.20;\nfrom payment 61:
+// 1,828.89". The last payment, which pays what is left, is no change. A payment that changes more
+// often than MostPaymentChanges times (a recast after every month's prepayment) gives the first
+// changes and the last one.
 std::string PaymentsText(const Schedule& schedule) {
     constexpr size_t MostPaymentChanges = 3;
     std::vector<size_t> changes; // rows (from 0) whose payment differs from the one before
     const size_t regular = schedule.rows.empty() ? 0 : schedule.rows.size() - 1;
-    // Paid otherwise than monthly, the first row's payment with its frequency.
-    const bool monthly = schedule.frequency == PaymentFrequency::Monthly || schedule.rows.empty();
     // The payment of the first row: the one paid, whatever the compounding (a monthly loan
     // compounded semi-annually pays its own level payment, never the booked one at r / 12).
     const Cents firstShown =
@@ -137,9 +135,6 @@ std::string PaymentsText(const Schedule& schedule) {
                words::MoneyText(schedule.rows[row].payment);
     };
     std::string text = words::MoneyText(firstShown);
-    if (!monthly) {
-        text += " (" + FrequencyText(schedule.frequency) + ")";
-    }
     for (size_t i = 0; i < changes.size(); ++i) {
         if (changes.size() > MostPaymentChanges && i == MostPaymentChanges - 1) {
             text += ";\n…" + change(changes.back());
