@@ -277,6 +277,13 @@ void ScheduleFrame::ShowPaymentWords(PaymentFrequency frequency) {
             SetAccessibleName(*field, label->GetLabel());
         }
     }
+    // What "each payment" means, on hovering: how many payments a year take the extra.
+    const wxString tip =
+        monthly ? wxString()
+                : wxString::Format("Added to every payment: %d a year", PaymentsPerYear(frequency));
+    if (TxtExtraMonthly->GetToolTipText() != tip) {
+        TxtExtraMonthly->SetToolTip(tip);
+    }
     SetTextIfOther(*RbMonthly, monthly ? "Mon&thly rows" : "Paymen&t rows");
     Table->SetFrequency(frequency);
 }

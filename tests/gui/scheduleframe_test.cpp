@@ -338,6 +338,7 @@ struct RowsCase {
     const char* yearPrincipal;
     const char* totalInterest;
     const char* saving; // what the summary and the printout say accelerated payments save
+    const char* tip;    // the extra's tooltip: what "each payment" means
 };
 
 void PrintTo(const RowsCase& c, std::ostream* out) {
@@ -362,6 +363,7 @@ TEST_P(ScheduleRowsTest, SwitchesBetweenPaymentAndYearlyRows) {
     // summary names the payment by how often it is paid.
     EXPECT_EQ(window->LblExtraMonthly->GetLabel(), c.extra);
     EXPECT_EQ(AccessibleName(*window->TxtExtraMonthly), c.extra);
+    EXPECT_EQ(window->TxtExtraMonthly->GetToolTipText(), c.tip);
     EXPECT_EQ(window->LblOneOffMonth->GetLabel(), c.oneOffIn);
     EXPECT_EQ(AccessibleName(*window->TxtOneOffMonth), c.oneOffIn);
     EXPECT_EQ(window->SummaryLabels.at(MonthlyPayment)->GetLabel(), c.payment);
@@ -394,21 +396,24 @@ TEST_P(ScheduleRowsTest, SwitchesBetweenPaymentAndYearlyRows) {
     EXPECT_EQ(window->RbMonthly->GetLabel(), "Mon&thly rows");
     EXPECT_EQ(window->LblExtraMonthly->GetLabel(), "Extra each month");
     EXPECT_EQ(AccessibleName(*window->TxtExtraMonthly), "Extra each month");
+    EXPECT_EQ(window->TxtExtraMonthly->GetToolTipText(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Frequencies, ScheduleRowsTest,
     testing::Values(RowsCase{"Monthly", PaymentFrequency::Monthly, 60, "Month", "Mon&thly rows",
                              "Extra each month", "in month", "Monthly payment", "5,519.05",
-                             "17,680.31", "15,996.84", ""},
+                             "17,680.31", "15,996.84", "", ""},
                     RowsCase{"Biweekly", PaymentFrequency::Biweekly, 130, "Payment",
                              "Paymen&t rows", "Extra with each payment", "in payment",
-                             "Payment every 14 days", "5,495.38", "17,677.38", "15,863.27", ""},
+                             "Payment every 14 days", "5,495.38", "17,677.38", "15,863.27", "",
+                             "Added to every payment: 26 a year"},
                     RowsCase{"AcceleratedWeekly", PaymentFrequency::AcceleratedWeekly, 237,
                              "Payment", "Paymen&t rows", "Extra with each payment", "in payment",
                              "Payment every 7 days", "5,426.09", "19,706.55", "14,323.85",
                              "Paid accelerated weekly, the loan saves 1,672.99 in interest and "
-                             "is paid off 0 years 4 months sooner than monthly payments."}),
+                             "is paid off 0 years 4 months sooner than monthly payments.",
+                             "Added to every payment: 52 a year"}),
     [](const testing::TestParamInfo<RowsCase>& info) { return std::string(info.param.name); });
 
 // The row at the top of the table's page once the toolkit has scrolled (it scrolls when it
