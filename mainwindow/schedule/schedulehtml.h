@@ -1,7 +1,8 @@
 // The schedule window's texts, built without any window: the table's columns and cells,
 // the summary, what extra payments bring, the rows copied to the clipboard and the printed
-// document. All amounts are written with a period as the decimal point and no
-// thousands separators, whatever the process's locale.
+// document, in the loan's own payments (months, or payments of another frequency). Amounts
+// and counts are written as words.h writes them (commas between thousands, a period as the
+// decimal point), whatever the process's locale.
 #pragma once
 
 #include "datetext.h"
