@@ -131,7 +131,7 @@ std::string PaymentsText(const Schedule& schedule) {
         }
     }
     const auto change = [&schedule](size_t row) {
-        return ";\nfrom payment " + std::to_string(row + 1) + ": " +
+        return ";\nfrom payment " + words::CountText(static_cast<long>(row) + 1) + ": " +
                words::MoneyText(schedule.rows[row].payment);
     };
     std::string text = words::MoneyText(firstShown);
@@ -190,8 +190,9 @@ std::string PaymentReachedText(const Schedule& withExtras, const Schedule& plain
         return {};
     }
     return std::string("Extras ") + (reached < without ? "lower" : "raise") + " the payment to " +
-           words::MoneyText(reached) + " from payment " + std::to_string(month) + " (" +
-           words::MoneyText(without) + " without them)";
+           words::MoneyText(reached) + " from payment " +
+           words::CountText(static_cast<long>(month)) + " (" + words::MoneyText(without) +
+           " without them)";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <wx/datetime.h>
 #include <wx/uilocale.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -245,6 +246,11 @@ TEST_F(ScheduleTextsTest, ThePaymentLineShowsEachNewPayment) {
     // Two changes, both named; the payment going back up is a change too.
     EXPECT_EQ(paymentLine({10000, 9000, 9000, 9500, 9500, 100}),
               "100.00;\nfrom payment 2: 90.00;\nfrom payment 4: 95.00");
+    // A change after payment 1,000 (a weekly loan has up to 5,200): the number grouped.
+    std::vector<Cents> weekly(1100, 10000);
+    std::fill(weekly.begin() + 1000, weekly.end(), 9000);
+    weekly.back() = 100;
+    EXPECT_EQ(paymentLine(weekly), "100.00;\nfrom payment 1,001: 90.00");
     // Four changes (a recast after each prepayment): the first two, then the last one.
     EXPECT_EQ(paymentLine({10000, 9900, 9800, 9700, 9600, 100}),
               "100.00;\nfrom payment 2: 99.00;\nfrom payment 3: 98.00;\n\u2026;\nfrom "
