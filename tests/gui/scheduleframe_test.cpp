@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -27,6 +29,7 @@
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/dir.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
@@ -522,6 +525,27 @@ TEST_F(ScheduleWindowTest, PrintPreviewOpensAPreviewFrame) {
     EXPECT_EQ(preview->GetParent(), window);
     EXPECT_TRUE(preview->IsShown());
     EXPECT_TRUE(preview->GetTitle().StartsWith("Amortization Schedule")) << preview->GetTitle();
+    // A whole page in view, on the screen's work area: the paper inside the canvas, at a
+    // zoom a person reads (on the 1280x1024 test screen an A4 or Letter page, 1,123 or
+    // 1,056 px high at 100 % and 96 px an inch, is whole at 75 % or 80 %; the frame asked at
+    // 650x500 showed half a page at its 70 %).
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    EXPECT_TRUE(area.Contains(preview->GetRect()))
+        << preview->GetSize().x << "x" << preview->GetSize().y;
+    ASSERT_NE(preview->GetControlBar(), nullptr);
+    wxPrintPreviewBase* shown = preview->GetControlBar()->GetPrintPreview();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->GetCanvas(), nullptr);
+    wxRect printable;
+    wxRect paper;
+    shown->CalcRects(shown->GetCanvas(), printable, paper);
+    EXPECT_TRUE(wxRect(shown->GetCanvas()->GetClientSize()).Contains(paper))
+        << paper.x << "," << paper.y << " " << paper.width << "x" << paper.height << " in "
+        << shown->GetCanvas()->GetClientSize().x << "x" << shown->GetCanvas()->GetClientSize().y;
+    EXPECT_GE(shown->GetZoom(), 50);
+    EXPECT_EQ(preview->GetControlBar()->GetZoomControl(), shown->GetZoom());
+    std::printf("Preview %dx%d at %d %%, paper %dx%d\n", preview->GetSize().x, preview->GetSize().y,
+                shown->GetZoom(), paper.width, paper.height);
     wxWeakRef<wxPreviewFrame> previewAlive(preview);
     preview->Close(true);
     ProcessPending();
