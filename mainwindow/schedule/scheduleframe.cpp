@@ -320,7 +320,8 @@ void ScheduleFrame::OnCharHook(wxKeyEvent& event) {
 // The pages the key was pressed in turn (the inputs' when it was pressed in neither
 // column), and the new page's first control takes the keyboard.
 void ScheduleFrame::TurnPage(wxWindow* from, bool forward) {
-    wxNotebook* book = from != nullptr && Views->IsDescendant(from) ? Views : Pages;
+    wxNotebook* book =
+        (from != nullptr && Views->IsDescendant(from)) || !Pages->IsShown() ? Views : Pages;
     book->AdvanceSelection(forward);
     if (wxWindow* first = FirstControl(book->GetCurrentPage())) {
         first->SetFocus();
@@ -334,7 +335,7 @@ void ScheduleFrame::GiveFocusBack(const wxWeakRef<wxWindow>& control) {
     wxWindow* target = control.get();
     if (target == nullptr || !target->IsShownOnScreen() || !target->IsEnabled() ||
         wxGetTopLevelParent(target) != this) {
-        target = FirstControl(Pages->GetCurrentPage());
+        target = FirstControl((Pages->IsShown() ? Pages : Views)->GetCurrentPage());
     }
     if (target != nullptr) {
         target->SetFocus();

@@ -119,6 +119,8 @@ public:
     wxRadioButton* RbYearly = nullptr;   // years of the loan
     wxRadioButton* RbCalendar = nullptr; // calendar years
     ScheduleTable* Table = nullptr;
+    // Hides the inputs' pages so that the table takes the window's width, or shows them.
+    wxButton* BtnInputs = nullptr;
     ScheduleChart* Chart = nullptr;
     wxButton* BtnExport = nullptr;
     wxButton* BtnPrint = nullptr;
@@ -136,6 +138,7 @@ private:
         IdYearly,
         IdCalendar,
         IdTable,
+        IdInputs,
         IdExport,
         IdPrint,
         IdPreview,
@@ -150,6 +153,12 @@ private:
     void CreateResultPages();
     static wxWindow& DateKeyboardPart(wxDatePickerCtrl& picker);
     static wxWindow* FirstControl(wxWindow* page);
+    // The inputs hidden or shown, the button saying which it does next.
+    void ShowInputs(bool show);
+    // On the Table page, the inputs hidden while the table's columns do not all fit beside
+    // them; back on the other page, shown again when hidden so.
+    void FitTableBesideInputs();
+    void OnInputsButton(wxCommandEvent& event);
 
     // The keyboard: pages turned from anywhere, the focus given back after a dialog or the
     // preview (to the control that had it, else the first of the page), a calendar closed.
@@ -185,8 +194,9 @@ private:
     OpenLoan::Subscription following_;
     std::function<void()> onPin_;
     std::function<void()> onSaveLoan_;
-    wxWindow* summaryPage_ = nullptr; // the summary above the chart (a child of Views)
-    bool settingEntries_ = false;     // SetPlanEntries is filling the fields: no hook
+    wxWindow* summaryPage_ = nullptr;   // the summary above the chart (a child of Views)
+    bool settingEntries_ = false;       // SetPlanEntries is filling the fields: no hook
+    bool inputsHiddenForTable_ = false; // hidden by FitTableBesideInputs, not by the person
     SavePathChooser choosePath_;
     std::unique_ptr<SchedulePrinting> printing_; // made when first needed
 };

@@ -2,7 +2,9 @@
 // two columns of pages, what the person types on the left (extra payments, the plan, the
 // costs) and what it comes to on the right (the summary with the chart, the table), and
 // the buttons below. Every page that can be taller than its room scrolls, its scrollbar
-// in view, so that the window fits a 1024x768 screen with nothing cut.
+// in view, so that the window fits a 1024x768 screen with nothing cut. On the Table page
+// of a window too narrow for the inputs beside every column, the inputs step aside (and
+// come back on the Summary page); a button on the Table page hides or shows them.
 #include "scheduleframe.h"
 
 #include "accessible.h"
@@ -30,9 +32,9 @@
 
 namespace {
 
-// The size the window asks for on a large screen; on a smaller one it takes the screen's
-// work area.
-constexpr int PreferredWidth = 1060;
+// The size the window asks for on a large screen (room for the inputs beside every column
+// of the table); on a smaller one it takes the screen's work area.
+constexpr int PreferredWidth = 1240;
 constexpr int PreferredHeight = 800;
 
 // The least the pages of each column take before they scroll.
@@ -207,7 +209,10 @@ void ScheduleFrame::CreateResultPages() {
     rowsSizer->Add(RbYearly, 0, wxALL, FromDIP(5));
     RbCalendar = new wxRadioButton(tablePage, IdCalendar, "Ca&lendar years");
     rowsSizer->Add(RbCalendar, 0, wxALL, FromDIP(5));
-    tableSizer->Add(rowsSizer, 0, wxLEFT | wxRIGHT | wxTOP, FromDIP(5));
+    rowsSizer->AddStretchSpacer();
+    BtnInputs = new wxButton(tablePage, IdInputs, "&Hide inputs");
+    rowsSizer->Add(BtnInputs, 0, wxALL | wxALIGN_CENTER_VERTICAL, FromDIP(5));
+    tableSizer->Add(rowsSizer, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, FromDIP(5));
     Table = new ScheduleTable(tablePage, IdTable);
     Table->SetMinSize(FromDIP(wxSize(300, TableMinimumHeight)));
     DisableTypeAheadSearch(*Table);
@@ -217,6 +222,55 @@ void ScheduleFrame::CreateResultPages() {
     Views->AddPage(tablePage, "Table");
     SetAccessibleUnlabelled(*Views);
     SetAccessibleName(*Views, "Summary, chart and table");
+    Bind(wxEVT_BUTTON, &ScheduleFrame::OnInputsButton, this, IdInputs);
+    Views->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == Views) {
+            FitTableBesideInputs();
+        }
+    });
+    // The yearly rows' titles are wider: measured once the table has them.
+    for (wxRadioButton* rows : {RbMonthly, RbYearly, RbCalendar}) {
+        rows->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& event) {
+            event.Skip();
+            CallAfter([this] { FitTableBesideInputs(); });
+        });
+    }
+}
+
+void ScheduleFrame::ShowInputs(bool show) {
+    if (Pages->IsShown() == show) {
+        return;
+    }
+    const bool focusInside = FindFocus() != nullptr && Pages->IsDescendant(FindFocus());
+    Pages->Show(show);
+    BtnInputs->SetLabel(show ? "&Hide inputs" : "S&how inputs");
+    Layout();
+    if (focusInside) {
+        BtnInputs->SetFocus();
+    }
+}
+
+void ScheduleFrame::FitTableBesideInputs() {
+    if (Views->GetCurrentPage() != Table->GetParent()) {
+        if (inputsHiddenForTable_) {
+            inputsHiddenForTable_ = false;
+            ShowInputs(true);
+        }
+        return;
+    }
+    if (!Pages->IsShown()) {
+        return;
+    }
+    if (Table->ColumnsWidth() > Table->GetClientSize().x) {
+        inputsHiddenForTable_ = true;
+        ShowInputs(false);
+    }
+}
+
+void ScheduleFrame::OnInputsButton(wxCommandEvent&) {
+    inputsHiddenForTable_ = false;
+    ShowInputs(!Pages->IsShown());
 }
 
 // The part of a date picker that takes the keyboard: the text field of the generic picker
