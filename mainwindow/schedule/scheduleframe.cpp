@@ -237,6 +237,7 @@ void ScheduleFrame::Recalculate() {
     Costs->ShowSummary(workup_.costs, schedule);
     LblBorrowed->SetLabel(wxString::FromUTF8(BorrowedText(workup_.costs)));
     LblBorrowed->Wrap(FromDIP(300));
+    ShowCostKeys();
 
     ShowTable();
     Chart->SetData(ScheduleChartData(schedule, workup_.plain, workup_.plan));

@@ -128,6 +128,9 @@ public:
     wxButton* BtnPin = nullptr;
     wxButton* BtnClose = nullptr;
 
+    // The summary's costs' key figures (CostKeyLines), shown while any cost is entered.
+    std::vector<wxStaticText*> CostKeyValues;
+
 private:
     enum : int {
         IdFirstPayment = wxID_HIGHEST + 1,
@@ -159,6 +162,8 @@ private:
     // them; back on the other page, shown again when hidden so.
     void FitTableBesideInputs();
     void OnInputsButton(wxCommandEvent& event);
+    // The costs' key figures in the summary, their lines shown while any cost is entered.
+    void ShowCostKeys();
 
     // The keyboard: pages turned from anywhere, the focus given back after a dialog or the
     // preview (to the control that had it, else the first of the page), a calendar closed.
@@ -195,6 +200,7 @@ private:
     std::function<void()> onPin_;
     std::function<void()> onSaveLoan_;
     wxWindow* summaryPage_ = nullptr;   // the summary above the chart (a child of Views)
+    wxSizer* costKeysGrid_ = nullptr;   // the lines of CostKeyValues
     bool settingEntries_ = false;       // SetPlanEntries is filling the fields: no hook
     bool inputsHiddenForTable_ = false; // hidden by FitTableBesideInputs, not by the person
     SavePathChooser choosePath_;

@@ -8,6 +8,7 @@
 #include "scheduleframe.h"
 
 #include "accessible.h"
+#include "costshtml.h"
 #include "costspanel.h"
 #include "planpanel.h"
 #include "schedulechart.h"
@@ -188,6 +189,19 @@ void ScheduleFrame::CreateResultPages() {
     summaryBox->Add(LblSaving, 0, wxALL | wxEXPAND, FromDIP(4));
     LblBorrowed = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, wxEmptyString);
     summaryBox->Add(LblBorrowed, 0, wxALL | wxEXPAND, FromDIP(4));
+    // The costs' key figures below, as the Costs page words them.
+    costKeysGrid_ = new wxFlexGridSizer(0, 2, FromDIP(2), FromDIP(16));
+    for (const CostLine& line : CostKeyLines(CostSummary{}, Schedule{})) {
+        auto* label =
+            new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, wxString::FromUTF8(line.label));
+        costKeysGrid_->Add(label);
+        auto* value = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, wxEmptyString,
+                                       wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
+        costKeysGrid_->Add(value, 0, wxALIGN_RIGHT);
+        CostKeyValues.push_back(value);
+        SetAccessibleLabel(*label, *value);
+    }
+    summaryBox->Add(costKeysGrid_, 0, wxALL, FromDIP(4));
     summarySizer->Add(summaryBox, 0, wxALL | wxEXPAND, FromDIP(5));
     // The box is named by its own title (the toolkit would give the title to whatever
     // control follows the box).
@@ -236,6 +250,17 @@ void ScheduleFrame::CreateResultPages() {
             CallAfter([this] { FitTableBesideInputs(); });
         });
     }
+}
+
+void ScheduleFrame::ShowCostKeys() {
+    const bool shown = AnyCostEntered(Costs->GetEntries());
+    const std::vector<CostLine> lines = CostKeyLines(workup_.costs, workup_.schedule);
+    for (size_t i = 0; i < lines.size() && i < CostKeyValues.size(); ++i) {
+        CostKeyValues[i]->SetLabel(wxString::FromUTF8(lines[i].value));
+        // A long end ("at 78 % of the original value ..., after payment 129 (...), date").
+        CostKeyValues[i]->Wrap(FromDIP(300));
+    }
+    costKeysGrid_->ShowItems(shown);
 }
 
 void ScheduleFrame::ShowInputs(bool show) {
