@@ -225,7 +225,8 @@ void ScheduleFrame::Recalculate() {
 
     const std::vector<SummaryLine> lines = ScheduleSummaryLines(schedule);
     for (size_t i = 0; i < lines.size() && i < SummaryValues.size(); ++i) {
-        SummaryValues[i]->SetLabel(wxString::FromUTF8(lines[i].value));
+        SummaryValues[i]->SetFigure(wxString::FromUTF8(lines[i].label),
+                                    wxString::FromUTF8(lines[i].value));
     }
     savingText_ = ExtrasSavingText(schedule, workup_.plain, workup_.plan.effect);
     // Wrapped to the summary's width (a recast's sentence is long).

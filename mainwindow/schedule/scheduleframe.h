@@ -10,6 +10,7 @@
 #include "loandocument.h"
 #include "loanplan.h"
 #include "openloan.h"
+#include "resulttext.h"
 #include "schedule.h"
 #include "workup.h"
 
@@ -104,7 +105,7 @@ public:
 
     // Controls. The frame owns them (they are its children); these only refer to them.
     wxDatePickerCtrl* DateFirstPayment = nullptr;
-    std::vector<wxStaticText*> SummaryValues; // in the order of ScheduleSummaryLines
+    std::vector<ResultText*> SummaryValues; // in the order of ScheduleSummaryLines
     wxStaticText* LblSaving = nullptr;
     wxStaticText* LblBorrowed = nullptr; // what fees added to the loan do; empty without
     wxNotebook* Pages = nullptr;         // what is typed: Extra payments, Plan, Costs
@@ -129,7 +130,7 @@ public:
     wxButton* BtnClose = nullptr;
 
     // The summary's costs' key figures (CostKeyLines), shown while any cost is entered.
-    std::vector<wxStaticText*> CostKeyValues;
+    std::vector<ResultText*> CostKeyValues;
 
 private:
     enum : int {

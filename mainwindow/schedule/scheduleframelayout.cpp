@@ -176,7 +176,7 @@ void ScheduleFrame::CreateResultPages() {
     for (const SummaryLine& line : ScheduleSummaryLines(Schedule{})) {
         auto* label = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, line.label);
         summaryGrid->Add(label);
-        auto* value = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, wxEmptyString);
+        auto* value = new ResultText(summaryBox->GetStaticBox());
         summaryGrid->Add(value, 0, wxALIGN_RIGHT);
         SummaryValues.push_back(value);
         // A screen reader reads each value with its line's label.
@@ -195,8 +195,7 @@ void ScheduleFrame::CreateResultPages() {
         auto* label =
             new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, wxString::FromUTF8(line.label));
         costKeysGrid_->Add(label);
-        auto* value = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, wxEmptyString,
-                                       wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
+        auto* value = new ResultText(summaryBox->GetStaticBox(), wxALIGN_RIGHT);
         costKeysGrid_->Add(value, 0, wxALIGN_RIGHT);
         CostKeyValues.push_back(value);
         SetAccessibleLabel(*label, *value);
@@ -256,7 +255,8 @@ void ScheduleFrame::ShowCostKeys() {
     const bool shown = AnyCostEntered(Costs->GetEntries());
     const std::vector<CostLine> lines = CostKeyLines(workup_.costs, workup_.schedule);
     for (size_t i = 0; i < lines.size() && i < CostKeyValues.size(); ++i) {
-        CostKeyValues[i]->SetLabel(wxString::FromUTF8(lines[i].value));
+        CostKeyValues[i]->SetFigure(wxString::FromUTF8(lines[i].label),
+                                    wxString::FromUTF8(lines[i].value));
         // A long end ("at 78 % of the original value ..., after payment 129 (...), date").
         CostKeyValues[i]->Wrap(FromDIP(300));
     }

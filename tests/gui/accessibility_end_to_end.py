@@ -156,7 +156,8 @@ def check_names(frame, window):
             continue
         named += 1
         labels = labels_of(obj)
-        if labels and labels[0] != name:
+        # A figure is named by its label and itself: "Monthly payment 1,933.28".
+        if labels and labels[0] != name and not name.startswith(labels[0] + " "):
             fail("%s: %s is labelled %r" % (window, describe(obj), labels[0]))
         if (obj.description or "").strip() == name:
             fail("%s: %s has its name as its description" % (window, describe(obj)))
@@ -551,6 +552,14 @@ def main():
         return 1
     step("the schedule window's controls")
     schedule_controls, schedule_named = check_names(schedule, "schedule window")
+    # The summary's figures are read with their names (reference_schedule.py 10000000 0.06
+    # 193328 60: 60 payments of 1,933.28, 15,996.84 of interest).
+    figures = [obj.name for obj in walk(schedule)
+               if obj.getRoleName() == "label" and (obj.name or "").startswith(
+                   ("Monthly payment ", "Number of payments ", "Total interest "))]
+    if figures != ["Monthly payment 1,933.28", "Number of payments 60",
+                   "Total interest 15,996.84"]:
+        fail("the summary's figures are read as %r" % figures)
     step("Tab through the schedule window")
     schedule_stops = check_tab_order(
         tracker, schedule_id, "schedule window",
