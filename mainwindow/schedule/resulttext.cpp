@@ -2,8 +2,12 @@
 
 #include "accessible.h"
 
-ResultText::ResultText(wxWindow* parent, long style)
-    : wxStaticText(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, style) {}
+// Made in two steps: the toolkit asks whether the window accepts the focus while it is
+// made, and only this class's own answer (yes) gets it into the Tab order.
+ResultText::ResultText(wxWindow* parent, long style) {
+    Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, style);
+    MakeTextFocusable(*this);
+}
 
 void ResultText::SetFigure(const wxString& name, const wxString& figure) {
     if (name == name_ && figure == figure_) {

@@ -1,6 +1,7 @@
-// A figure the window works out, shown as text beside the label that names it: a screen
-// reader reads it with its name ("Monthly payment 1,933.28") and hears of each new figure
-// (the accessible name changes with it, which the toolkit announces).
+// A figure the window works out, shown as text beside the label that names it: Tab reaches
+// it (its text can be selected and copied, not typed into), and a screen reader reads it
+// with its name ("Monthly payment 1,933.28") and hears of each new figure (the accessible
+// name changes with it, which the toolkit announces).
 #pragma once
 
 #include <wx/stattext.h>
@@ -13,6 +14,9 @@ public:
     // screen readers by its label's text and the figure; nothing happens when both are
     // those shown.
     void SetFigure(const wxString& name, const wxString& figure);
+
+    bool AcceptsFocus() const override { return true; }
+    bool AcceptsFocusFromKeyboard() const override { return true; }
 
 private:
     wxString name_;

@@ -337,6 +337,12 @@ FIRST_YEAR = _first.year
 _last_month = _first.month - 1 + 59
 PAYOFF_MONTH = "%s %d" % (calendar.month_name[_last_month % 12 + 1],
                           _first.year + _last_month // 12)
+# The summary's figures as Tab reaches them, each read with its name
+# (reference_schedule.py 10000000 0.06 193328 60).
+SUMMARY_FIGURES = ["Loan amount 100,000.00", "Annual interest rate 6 %",
+                   "Monthly payment 1,933.28", "Number of payments 60",
+                   "Paid off after 5 years 0 months", "Paid off in " + PAYOFF_MONTH,
+                   "Total paid 115,996.84", "Total interest 15,996.84"]
 
 
 def find_role(frame, role):
@@ -552,19 +558,12 @@ def main():
         return 1
     step("the schedule window's controls")
     schedule_controls, schedule_named = check_names(schedule, "schedule window")
-    # The summary's figures are read with their names (reference_schedule.py 10000000 0.06
-    # 193328 60: 60 payments of 1,933.28, 15,996.84 of interest).
-    figures = [obj.name for obj in walk(schedule)
-               if obj.getRoleName() == "label" and (obj.name or "").startswith(
-                   ("Monthly payment ", "Number of payments ", "Total interest "))]
-    if figures != ["Monthly payment 1,933.28", "Number of payments 60",
-                   "Total interest 15,996.84"]:
-        fail("the summary's figures are read as %r" % figures)
     step("Tab through the schedule window")
     schedule_stops = check_tab_order(
         tracker, schedule_id, "schedule window",
         ["First payment", "Extra payments", "Extra each month", "One-off extra payment",
-         "in month", "Summary and chart", CHART_NAME, "Export CSV...", "Print...",
+         "in month", "Summary and chart"] + SUMMARY_FIGURES + [CHART_NAME, "Export CSV...",
+         "Print...",
          "Print Preview...", "Pin for Comparison", "Close"],
         schedule_controls)
     step("Ctrl+PageDown through the pages")
