@@ -465,6 +465,9 @@ def check_pages_by_keyboard(tracker, schedule, schedule_id):
     for name in COSTS_FIELDS:
         if not any(obj.name == name for obj in controls):
             fail("the Costs page has no field named %r" % name)
+    # Its figures are read with their names: without costs the APR is the note rate.
+    if not any(obj.name == "APR (US, Regulation Z) 6.000 %" for obj in controls):
+        fail("the Costs page's APR is not read as 'APR (US, Regulation Z) 6.000 %'")
     key("ctrl+Prior", "ctrl+Prior", window=schedule_id)
     wait_for("the first page again",
              lambda: selected_page(schedule, INPUT_PAGES) == "Extra payments", 5)

@@ -93,6 +93,21 @@ protected:
         return {};
     }
 
+    // What a screen reader reads for the value on the line with this label.
+    wxString ReadAs(const std::string& label) const {
+        size_t index = 0;
+        for (const CostSection& section : CostSections(CostSummary{}, Schedule{})) {
+            for (const CostLine& line : section.lines) {
+                if (line.label == label) {
+                    return AccessibleName(*window_->Costs->Values.at(index));
+                }
+                ++index;
+            }
+        }
+        ADD_FAILURE() << "no line " << label;
+        return {};
+    }
+
     // The value the Summary shows beside the label of one of the costs' key figures, as one
     // line; empty when its line is not shown.
     wxString InSummary(const wxString& label) const {
@@ -141,6 +156,12 @@ TEST_F(CostsPageTest, WithoutCostsTheScheduleIsTodaysAndTheAprIsTheNoteRate) {
     EXPECT_EQ(Shown("Loan-to-value"), "none");
     EXPECT_EQ(Shown("Total required"), "1,798.65");
     EXPECT_EQ(Shown("Cancel on request"), "none");
+    // Each figure read with its name, and Tab reaches it.
+    EXPECT_EQ(ReadAs("APR (US, Regulation Z)"), "APR (US, Regulation Z) 6.000 %");
+    EXPECT_EQ(ReadAs("Total required"), "Total required 1,798.65");
+    for (ResultText* value : window_->Costs->Values) {
+        EXPECT_TRUE(value->AcceptsFocusFromKeyboard());
+    }
     EXPECT_TRUE(Problems().empty()) << Problems();
     EXPECT_TRUE(window_->LblBorrowed->GetLabel().empty());
     // Without costs the Summary shows none of the costs' figures.
