@@ -231,24 +231,15 @@ void FitWholePage(wxPreviewFrame& frame, wxPrintPreviewBase& preview, const wxRe
     frame.SetSize(area);
     frame.Layout();
     // The zooms the preview's own choice offers, largest first: the first at which the
-    // paper lies inside the canvas (the preview centres it when it is smaller).
+    // page and its margins (the area the canvas scrolls) need no scrolling.
     static constexpr int Zooms[] = {100, 95, 90, 85, 80, 75, 70, 65, 60, 55,
                                     50,  45, 40, 35, 30, 25, 20, 15, 10};
-    const wxRect view(canvas->GetClientSize());
-    wxRect paper;
     for (const int zoom : Zooms) {
         preview.SetZoom(zoom);
-        wxRect printable;
-        preview.CalcRects(canvas, printable, paper);
-        if (view.Contains(paper)) {
+        if (canvas->GetVirtualSize() == canvas->GetClientSize()) {
             break;
         }
     }
-    // As wide as the page and the space above it on either side, centred on the area.
-    const int space = std::max(0, view.height - paper.height) / 2;
-    const int width =
-        std::min(area.width, frame.GetSize().x - view.width + paper.width + 2 * space);
-    frame.SetSize(wxRect(area.x + (area.width - width) / 2, area.y, width, area.height));
     // The bar's choice shows the zoom chosen.
     if (wxPreviewControlBar* bar = frame.GetControlBar()) {
         bar->SetZoomControl(preview.GetZoom());

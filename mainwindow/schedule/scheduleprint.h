@@ -73,9 +73,8 @@ private:
     bool paginated_ = false;
 };
 
-// Sizes a print preview's frame to show a whole page at the largest of the preview's zooms
-// (100 % at most) at which the page fits in the frame as tall as `area` (a screen's work
-// area), the frame as wide as the page and its margins, centred on the area.
+// Sizes a print preview's frame to `area` (a screen's work area) and shows a whole page in
+// it: the largest of the preview's zooms (100 % at most) at which the page fits.
 void FitWholePage(wxPreviewFrame& frame, wxPrintPreviewBase& preview, const wxRect& area);
 
 // The window's printing: the print data that one print hands to the next, the print dialog

@@ -525,10 +525,10 @@ TEST_F(ScheduleWindowTest, PrintPreviewOpensAPreviewFrame) {
     EXPECT_EQ(preview->GetParent(), window);
     EXPECT_TRUE(preview->IsShown());
     EXPECT_TRUE(preview->GetTitle().StartsWith("Amortization Schedule")) << preview->GetTitle();
-    // A whole page in view, on the screen's work area: the paper inside the canvas, at a
-    // zoom a person reads (on the 1280x1024 test screen an A4 or Letter page, 1,123 or
-    // 1,056 px high at 100 % and 96 px an inch, is whole at 75 % or 80 %; the frame asked at
-    // 650x500 showed half a page at its 70 %).
+    // A whole page in view, on the screen's work area: the page with its margins (the
+    // area the canvas scrolls) no larger than the canvas, at a zoom a person reads (on the
+    // 1280x1024 test screen an A4 page, 1,123 px high at 100 % and 96 px an inch, is whole
+    // at 80 %; the frame asked at 650x500 showed half a page at its 70 %).
     const wxRect area = wxDisplay(0u).GetClientArea();
     EXPECT_TRUE(area.Contains(preview->GetRect()))
         << preview->GetSize().x << "x" << preview->GetSize().y;
@@ -536,16 +536,14 @@ TEST_F(ScheduleWindowTest, PrintPreviewOpensAPreviewFrame) {
     wxPrintPreviewBase* shown = preview->GetControlBar()->GetPrintPreview();
     ASSERT_NE(shown, nullptr);
     ASSERT_NE(shown->GetCanvas(), nullptr);
-    wxRect printable;
-    wxRect paper;
-    shown->CalcRects(shown->GetCanvas(), printable, paper);
-    EXPECT_TRUE(wxRect(shown->GetCanvas()->GetClientSize()).Contains(paper))
-        << paper.x << "," << paper.y << " " << paper.width << "x" << paper.height << " in "
-        << shown->GetCanvas()->GetClientSize().x << "x" << shown->GetCanvas()->GetClientSize().y;
+    const wxSize page = shown->GetCanvas()->GetVirtualSize();
+    const wxSize view = shown->GetCanvas()->GetClientSize();
+    EXPECT_LE(page.x, view.x);
+    EXPECT_LE(page.y, view.y);
     EXPECT_GE(shown->GetZoom(), 50);
     EXPECT_EQ(preview->GetControlBar()->GetZoomControl(), shown->GetZoom());
-    std::printf("Preview %dx%d at %d %%, paper %dx%d\n", preview->GetSize().x, preview->GetSize().y,
-                shown->GetZoom(), paper.width, paper.height);
+    std::printf("Preview %dx%d at %d %%, page and margins %dx%d in %dx%d\n", preview->GetSize().x,
+                preview->GetSize().y, shown->GetZoom(), page.x, page.y, view.x, view.y);
     wxWeakRef<wxPreviewFrame> previewAlive(preview);
     preview->Close(true);
     ProcessPending();
