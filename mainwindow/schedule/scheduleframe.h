@@ -25,6 +25,7 @@
 #include <vector>
 
 class CostsPanel;
+class NotesDialog;
 class PlanPanel;
 class ScheduleChart;
 class SchedulePrinting;
@@ -113,6 +114,8 @@ public:
     wxTextCtrl* TxtOneOff = nullptr;
     wxTextCtrl* TxtOneOffMonth = nullptr;
     wxStaticText* LblExtrasNote = nullptr; // what could not be read or made of the plan
+    wxButton* BtnAllNotes = nullptr;       // shown when the note shows only the first few
+    NotesDialog* NotesWindow = nullptr;    // every note; made when first asked for
     PlanPanel* Plan = nullptr;             // prepayments, rate changes, what a prepayment does
     CostsPanel* Costs = nullptr;
     wxRadioButton* RbMonthly = nullptr;
@@ -142,6 +145,7 @@ private:
         IdPin,
         IdClose,
         IdSaveLoan,
+        IdAllNotes,
     };
 
     // The controls and their layout (scheduleframelayout.cpp).
@@ -172,6 +176,7 @@ private:
     void OnPrint(wxCommandEvent& event);
     void OnPreview(wxCommandEvent& event);
     void OnPin(wxCommandEvent& event);
+    void OnAllNotes(wxCommandEvent& event);
     void OnSaveLoan(wxCommandEvent& event);
     void OnCloseCommand(wxCommandEvent& event);
 

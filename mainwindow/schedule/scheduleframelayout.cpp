@@ -140,6 +140,10 @@ void ScheduleFrame::CreateInputPages() {
     extrasBox->Add(extrasGrid, 0, wxALL, FromDIP(4));
     LblExtrasNote = new wxStaticText(extrasPage, wxID_ANY, wxEmptyString);
     extrasBox->Add(LblExtrasNote, 0, wxALL | wxEXPAND, FromDIP(4));
+    // Shown when the page shows only some of the notes.
+    BtnAllNotes = new wxButton(extrasPage, IdAllNotes, "Show All &Notes...");
+    BtnAllNotes->Hide();
+    extrasBox->Add(BtnAllNotes, 0, wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(4));
     FillScrolledPage(*extrasPage, extrasBox);
     Pages->AddPage(extrasPage, "Extra payments");
     // The plan's prepayments and rate changes, and what a prepayment does.
