@@ -16,7 +16,9 @@ public:
 
     // Shows these rows (a copy is kept) with the monthly or the yearly column titles. Rows
     // of the same view as before keep the selection and the page in view, as far as the new
-    // rows go.
+    // rows go; the control is told only of the rows on screen that changed and of the rows
+    // added or taken away (the others as they come into view). Another view starts at its
+    // first row, none selected.
     void SetRows(std::vector<ScheduleRow> rows, bool yearly);
     const std::vector<ScheduleRow>& GetRows() const { return model_->Rows(); }
     bool IsYearly() const { return yearly_; }
@@ -32,6 +34,10 @@ public:
     wxString SelectedRowsText() const;
 
 private:
+    // The rows on screen (none before the control is first laid out).
+    ScheduleRowRange RowsInView() const;
+    void OnIdle(wxIdleEvent& event);
+
     wxObjectDataPtr<ScheduleTableModel> model_;
     bool yearly_ = false;
 };
