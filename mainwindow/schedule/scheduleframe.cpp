@@ -64,7 +64,8 @@ constexpr std::chrono::year_month_day LatestFirstPayment{
 
 } // namespace
 
-ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
+ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms,
+                             const std::shared_ptr<OpenLoan>& loan)
     : wxFrame(parent, wxID_ANY, WindowTitle, wxDefaultPosition, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE),
       choosePath_(SaveWithFileDialog) {
@@ -83,7 +84,13 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     };
     SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(keys), keys));
 
-    SetTerms(terms);
+    // One workup: the loan's plan and costs with the terms, or the terms alone.
+    terms_ = terms;
+    if (loan) {
+        Follow(loan);
+    } else {
+        Recalculate();
+    }
     // The first field has the keyboard when the window opens.
     TxtExtraMonthly->SetFocus();
 

@@ -48,7 +48,9 @@ public:
 
     // Builds and lays out the window, hidden, for a loan whose schedule can be listed. The
     // first payment is on the first day of next month until the person picks another day.
-    ScheduleFrame(wxWindow* parent, const LoanTerms& terms);
+    // Given a loan, the window follows it (Follow) and works the loan up once.
+    ScheduleFrame(wxWindow* parent, const LoanTerms& terms,
+                  const std::shared_ptr<OpenLoan>& loan = nullptr);
     ~ScheduleFrame() override;
 
     // Shows another loan: summary, table and chart follow; the plan and costs typed stay.
