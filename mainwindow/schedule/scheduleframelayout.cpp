@@ -198,7 +198,9 @@ void ScheduleFrame::CreateResultPages() {
     Chart = new ScheduleChart(summaryPage);
     Chart->SetMinSize(FromDIP(wxSize(300, ChartMinimumHeight)));
     summarySizer->Add(Chart, 1, wxALL | wxEXPAND, FromDIP(5));
-    summaryPage->SetSizer(summarySizer);
+    // Sized to its content until the notebook gives it its room: laid out at the size a
+    // new panel has, the summary's box would have less room than its own borders.
+    summaryPage->SetSizerAndFit(summarySizer);
     Views->AddPage(summaryPage, "Summary and chart");
 
     auto* tablePage = new wxPanel(Views);
@@ -217,7 +219,7 @@ void ScheduleFrame::CreateResultPages() {
     DisableTypeAheadSearch(*Table);
     ShowScrollbarsAlways(*Table);
     tableSizer->Add(Table, 1, wxALL | wxEXPAND, FromDIP(5));
-    tablePage->SetSizer(tableSizer);
+    tablePage->SetSizerAndFit(tableSizer);
     Views->AddPage(tablePage, "Table");
     SetAccessibleUnlabelled(*Views);
     SetAccessibleName(*Views, "Summary, chart and table");
