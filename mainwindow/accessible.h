@@ -42,6 +42,10 @@ void SetAccessibleRowHeaders(wxWindow& table);
 void DisableTypeAheadSearch(wxWindow& list);
 bool HasTypeAheadSearch(wxWindow& list); // for tests
 
+// The first and last rows (from 0) that a list drawn by the toolkit shows, where the
+// toolkit says (GTK's tree view, once drawn); false otherwise.
+bool RowsShown(wxWindow& list, unsigned& first, unsigned& last);
+
 // A window that scrolls shows its scrollbars all the time, not only while the pointer
 // moves over it (GTK's overlay scrollbars), so that a person sees there is more below.
 void ShowScrollbarsAlways(wxWindow& window);

@@ -58,9 +58,14 @@ void ScheduleTable::SetRows(std::vector<ScheduleRow> rows, bool yearly) {
 }
 
 ScheduleRowRange ScheduleTable::RowsInView() const {
+    unsigned first = 0;
+    unsigned last = 0;
+    if (RowsShown(const_cast<ScheduleTable&>(*this), first, last)) {
+        return {first, last - first + 1};
+    }
     const wxDataViewItem top = GetTopItem();
     if (!top.IsOk()) {
-        // Not laid out yet: the control reads whatever it shows when it first draws.
+        // Not drawn yet: the control reads whatever it shows when it first draws.
         return {0, 0};
     }
     // The row partly shown below the page too.
