@@ -6,11 +6,12 @@
 # program runs on a desktop: the table's accessible object then does its work for every
 # row the table is told of.
 #
-#   scripts/window-bench.sh [build-dir]
+#   scripts/window-bench.sh [build-dir] [window|table]   (both by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build}
+only=${2:-}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j 3 --target bench_schedule_window bench_schedule_table
@@ -30,9 +31,13 @@ unset NO_AT_BRIDGE
 
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
   set -e
-  build=$1
-  echo "== schedule window: opening, one key typed, rebuilds"
-  "$build/bench/gui/bench_schedule_window"
-  echo "== schedule table alone"
-  "$build/bench/gui/bench_schedule_table"
-' bench "$build"
+  build=$1 only=$2
+  if [ "$only" != table ]; then
+    echo "== schedule window: opening, one key typed, rebuilds"
+    "$build/bench/gui/bench_schedule_window"
+  fi
+  if [ "$only" != window ]; then
+    echo "== schedule table alone"
+    "$build/bench/gui/bench_schedule_table"
+  fi
+' bench "$build" "$only"

@@ -100,8 +100,8 @@ public:
             }
             const auto page = static_cast<unsigned>(std::max(table_->GetCountPerPage(), 1));
             // The page less its last row, which the toolkit may count and not paint.
-            return cellsAsked >=
-                   (std::min(page, table_->RowCount()) - 1) * table_->GetColumnCount();
+            const unsigned rows = std::max(std::min(page, table_->RowCount()), 2u) - 1;
+            return cellsAsked >= rows * table_->GetColumnCount();
         };
         Until(painted, deadline, "a page painted");
     }
