@@ -27,6 +27,11 @@ ScheduleTableModel::ScheduleTableModel(std::vector<ScheduleTableColumn> columns)
 
 void ScheduleTableModel::SetRows(std::vector<ScheduleRow> rows, ScheduleRowRange shown) {
     const std::size_t before = rows_.size();
+    if (before == 0) {
+        // The first rows: one reset costs the control less than a signal for each.
+        ReplaceRows(std::move(rows));
+        return;
+    }
     const std::size_t kept = std::min(before, rows.size());
     for (std::size_t row = kept; row < stale_.size(); ++row) {
         staleCount_ -= stale_[row] != 0 ? 1 : 0;

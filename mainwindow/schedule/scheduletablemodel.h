@@ -45,7 +45,7 @@ public:
     // page). A row that differs outside `shown` is marked stale and told of when it comes
     // into view (TellStale). GTK's tree view does some work for every row it is told of (a
     // few microseconds each, with its accessible's signals), so an edit costs the rows on
-    // screen, not the rows of the schedule.
+    // screen, not the rows of the schedule. The first rows of an empty model reset it.
     void SetRows(std::vector<ScheduleRow> rows, ScheduleRowRange shown = ScheduleRowRange());
     // Another view of the rows (yearly for monthly): the control reads them all again from
     // the first, without a selection.

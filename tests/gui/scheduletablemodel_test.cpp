@@ -196,4 +196,16 @@ TEST(ScheduleTableModelTest, AnotherViewResetsTheControl) {
     EXPECT_FALSE(model->HasStaleRows());
 }
 
+// The first rows of an empty table: one reset, not a signal for each of 5200 rows.
+TEST(ScheduleTableModelTest, TheFirstRowsResetTheControlOnce) {
+    wxObjectDataPtr<ScheduleTableModel> model(new ScheduleTableModel(ScheduleTableColumns()));
+    auto* notifier = new CountingNotifier;
+    model->AddNotifier(notifier);
+    model->SetRows(NumberedRows(5200), {0, 30});
+    EXPECT_EQ(notifier->resets, 1);
+    EXPECT_EQ(notifier->added, 0);
+    EXPECT_TRUE(notifier->changed.empty());
+    EXPECT_EQ(model->GetCount(), 5200u);
+}
+
 } // namespace
