@@ -221,7 +221,8 @@ TEST_F(ScheduleWindowAccessibilityTest, TheCellsOnScreenReadTheNewRowsAfterAnEdi
     ProcessPending();
     EXPECT_EQ(cell(0, Extra), "200.00");
     EXPECT_EQ(cell(0, Balance), "98,366.72");
-    // Scrolled as the scrollbar scrolls (the row at the top of the page).
+    // Scrolled as the scrollbar scrolls (the row at the top of the page); the tree view
+    // scrolls once it has measured the rows above (slowly under the sanitizers).
     GtkTreePath* path = gtk_tree_path_new_from_indices(OffScreen, -1);
     gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(tree), path, nullptr, TRUE, 0.0f, 0.0f);
     gtk_tree_path_free(path);
@@ -237,7 +238,7 @@ TEST_F(ScheduleWindowAccessibilityTest, TheCellsOnScreenReadTheNewRowsAfterAnEdi
         gtk_tree_path_free(end);
         return in;
     };
-    for (int round = 0; round < 50 && !shown(); ++round) {
+    for (int round = 0; round < 200 && !shown(); ++round) {
         ProcessPending();
     }
     ASSERT_TRUE(shown());
