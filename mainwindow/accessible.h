@@ -46,6 +46,10 @@ bool HasTypeAheadSearch(wxWindow& list); // for tests
 // toolkit says (GTK's tree view, once drawn); false otherwise.
 bool RowsShown(wxWindow& list, unsigned& first, unsigned& last);
 
+// A static text that takes the keyboard (its text can be selected and copied): on GTK a
+// selectable label, which Tab reaches when its window accepts the focus from its creation.
+void MakeTextFocusable(wxWindow& text);
+
 // A window that scrolls shows its scrollbars all the time, not only while the pointer
 // moves over it (GTK's overlay scrollbars), so that a person sees there is more below.
 void ShowScrollbarsAlways(wxWindow& window);

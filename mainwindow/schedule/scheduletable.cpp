@@ -8,8 +8,10 @@
 
 namespace {
 
-// What a column header takes beside its title: the padding on both sides.
+// What a column header takes beside its title: the padding on both sides; and what a cell
+// takes beside its text.
 constexpr int HeaderPadding = 28;
+constexpr int CellPadding = 16;
 
 wxString TableName(bool yearly) {
     return yearly ? "Schedule by year" : "Schedule by month";
@@ -50,11 +52,13 @@ void ScheduleTable::SetRows(std::vector<ScheduleRow> rows, bool yearly) {
         }
         SetAccessibleName(*this, TableName(yearly_));
         model_->ReplaceRows(std::move(rows));
+        FitColumns();
         return;
     }
     // New rows of the same view (an extra payment typed): the toolkit keeps the selection
     // and the page in view, as far as the new rows go, and hears only of the rows on screen.
     model_->SetRows(std::move(rows), RowsInView());
+    FitColumns();
 }
 
 ScheduleRowRange ScheduleTable::RowsInView() const {
@@ -76,6 +80,29 @@ void ScheduleTable::OnIdle(wxIdleEvent& event) {
     event.Skip();
     if (model_->HasStaleRows()) {
         model_->TellStale(RowsInView());
+    }
+}
+
+void ScheduleTable::FitColumns() {
+    const unsigned count = model_->GetCount();
+    columnsWidth_ = 0;
+    for (unsigned column = 0; column < GetColumnCount(); ++column) {
+        // The longest text of the column (its digits all as wide: the font's figures are
+        // tabular), then its width on the screen beside the title's.
+        wxString longest;
+        for (unsigned row = 0; row < count; ++row) {
+            wxString text = model_->CellText(row, column);
+            if (text.length() > longest.length()) {
+                longest = std::move(text);
+            }
+        }
+        wxDataViewColumn* shown = GetColumn(column);
+        const int width = std::max(GetTextExtent(shown->GetTitle()).x + FromDIP(HeaderPadding),
+                                   GetTextExtent(longest).x + FromDIP(CellPadding));
+        columnsWidth_ += width;
+        if (shown->GetWidth() != width) {
+            shown->SetWidth(width);
+        }
     }
 }
 
