@@ -50,7 +50,10 @@ wxString SnprintfPayment(double loanAmount, double ratePercent, int months) {
     if (RoundToCents) {
         payment = RoundCents(payment);
     }
-    std::string out(4000 + static_cast<std::size_t>(months) * 300, '\0');
+    // Both buffers kept from call to call, as the writer keeps its own: no page is
+    // touched for the first time in the loop.
+    static std::string out;
+    out.resize(4000 + static_cast<std::size_t>(months) * 300);
     std::size_t at = 0;
     auto put = [&](const char* format, auto... values) {
         at += static_cast<std::size_t>(std::snprintf(&out[at], out.size() - at, format, values...));
@@ -88,7 +91,8 @@ wxString SnprintfPayment(double loanAmount, double ratePercent, int months) {
         "<td align=\"right\">%.2f</td></tr>\n";
     put("<h1>Amortization Table</h1>\n%s", open);
     put(header, "Month");
-    std::string annual(1000 + static_cast<std::size_t>(months / 12) * 300, '\0');
+    static std::string annual;
+    annual.resize(1000 + static_cast<std::size_t>(months / 12) * 300);
     std::size_t annualAt = 0;
     auto putAnnual = [&](const char* format, auto... values) {
         annualAt += static_cast<std::size_t>(
@@ -123,7 +127,13 @@ wxString SnprintfPayment(double loanAmount, double ratePercent, int months) {
     put("%s", close);
     putAnnual("%s", close);
     put("%s\n", annual.c_str());
-    return wxString::FromAscii(out.data(), at);
+    // Widened as cheaply as a loop can: every byte is ASCII.
+    static std::wstring wide;
+    wide.resize(at);
+    for (std::size_t i = 0; i < at; ++i) {
+        wide[i] = static_cast<wchar_t>(static_cast<unsigned char>(out[i]));
+    }
+    return wxString(wide.data(), wide.size());
 }
 
 void BM_SnprintfFloor(benchmark::State& state) {

@@ -1,18 +1,18 @@
 #include "report.h"
 
 #include "loan.h"
+#include "reportbytes.h"
 
-#include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 
 wxString ReportHtml;
 wxString AnnualHtml;
 
 namespace {
+
+using namespace reportbytes;
 
 const char* const TableOpen = "<p><table class=\"stdtbl\">";
 const char* const TableClose = "</table></p>";
@@ -63,65 +63,9 @@ std::string PendingAnnual;
 // Pending widened onto the end of ReportHtml, and emptied.
 void Flush() {
     if (!Pending.empty()) {
-        ReportHtml += wxString::FromAscii(Pending.data(), Pending.size());
+        AppendWidened(ReportHtml, Pending);
         Pending.clear();
     }
-}
-
-// A line of `format` as printf writes it (strings and ints only, so no locale enters),
-// ending in "\n".
-void Line(std::string& out, const char* format, ...) {
-    const size_t at = out.size();
-    size_t room = 512;
-    for (;;) {
-        out.resize(at + room);
-        va_list arguments;
-        va_start(arguments, format);
-        const int written = std::vsnprintf(&out[at], room, format, arguments);
-        va_end(arguments);
-        if (written < 0) {
-            out.resize(at);
-            break;
-        }
-        if (static_cast<size_t>(written) < room) {
-            out.resize(at + static_cast<size_t>(written));
-            break;
-        }
-        room = static_cast<size_t>(written) + 1;
-    }
-    out += '\n';
-}
-
-void Put(std::string& out, const char* text) {
-    out += text;
-}
-
-void PutLine(std::string& out, const char* text) {
-    out += text;
-    out += '\n';
-}
-
-// An amount as MoneyText writes it.
-void PutMoney(std::string& out, double amount) {
-    AppendDecimalText(out, amount, 2);
-}
-
-std::string Money(double amount) {
-    std::string text;
-    PutMoney(text, amount);
-    return text;
-}
-
-std::string Decimal(double value, int decimals) {
-    std::string text;
-    AppendDecimalText(text, value, decimals);
-    return text;
-}
-
-void PutInt(std::string& out, int value) {
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
 }
 
 // Empties ReportHtml for a new report and makes room for all of it.
@@ -286,7 +230,8 @@ void WriteAmortization(std::string& out, double monthlyPayment, double principal
         out += tooLong;
         PutHeading(annual, "Annual Amortization Table");
         annual += tooLong;
-        AnnualHtml = wxString::FromAscii(annual.data(), annual.size());
+        AnnualHtml.clear();
+        AppendWidened(AnnualHtml, annual);
         PutLine(out, annual.c_str());
         return;
     }
@@ -340,7 +285,8 @@ void WriteAmortization(std::string& out, double monthlyPayment, double principal
 
     PutLine(out, TableClose);
     PutLine(annual, TableClose);
-    AnnualHtml = wxString::FromAscii(annual.data(), annual.size());
+    AnnualHtml.clear();
+    AppendWidened(AnnualHtml, annual);
     out += annual;
     out += '\n';
 }
