@@ -61,7 +61,7 @@ def main():
           "bare frame %.1f M, %.1f MiB (%.2fx, %+.1f MiB) |"
           % (start / M, memory["program"] / 1024, start_bare / M, memory["bare"] / 1024,
              start / start_bare, (memory["program"] - memory["bare"]) / 1024))
-    sizes = ["60", "360", "1200", "5200"]
+    sizes = ["first 60", "60", "360", "1200", "5200"]
     for kind, what in (("open", "Opening the schedule window"),
                        ("edit", 'One key typed in "Extra each month"')):
         figures = ", ".join("%s %.1f M" % (n, windows[kind + " " + n] / M) for n in sizes)

@@ -7,7 +7,8 @@
 //                  drawn again and idle;
 // for 60, 360 and 1,200 monthly payments and 5,200 weekly ones (100 years). Outside
 // valgrind it runs the same steps and counts nothing. <n> names the payments of the plain
-// loan; the rows each schedule has are printed.
+// loan; the rows each schedule has are printed. "open first 60" and "edit first 60" are
+// the process's first schedule window, before the others.
 #include "frmmain.h"
 #include "loandocument.h"
 #include "scheduleframe.h"
@@ -22,6 +23,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -54,7 +56,11 @@ int main(int argc, char** argv) {
                           {360, PaymentFrequency::Monthly, "360"},
                           {1200, PaymentFrequency::Monthly, "1200"},
                           {1200, PaymentFrequency::Weekly, "5200"}};
-    for (const Case& c : cases) {
+    // The first schedule window of the process also pays what the toolkit does once (its
+    // classes, fonts and styles): counted on its own, so that it falls on no size.
+    for (int index = -1; index < static_cast<int>(std::size(cases)); ++index) {
+        const Case& c = cases[index < 0 ? 0 : index];
+        const std::string name = index < 0 ? std::string("first ") + c.name : c.name;
         frame->TxtMonths->SetValue(wxString::Format("%d", c.months));
         frame->Loan().Edit([&](LoanDocument& doc) {
             doc.frequency = c.frequency;
@@ -62,7 +68,7 @@ int main(int argc, char** argv) {
         });
         ScheduleFrame* window = nullptr;
         std::size_t rows = 0;
-        Measured(std::string("open ") + c.name, [&] {
+        Measured("open " + name, [&] {
             frame->ProcessCommand(menuId);
             window = frame->ScheduleWindow;
             if (window != nullptr) {
@@ -74,12 +80,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         rows = window->GetSchedule().rows.size();
-        Measured(std::string("edit ") + c.name, [&] {
+        Measured("edit " + name, [&] {
             // As a typed key inserts it: at the insertion point, with the text event.
             window->TxtExtraMonthly->WriteText("5");
             RunUntilDrawnAndIdle(*window);
         });
-        std::printf("%s: %zu rows\n", c.name, rows);
+        std::printf("%s: %zu rows\n", name.c_str(), rows);
         std::fflush(stdout);
         window->Destroy();
         for (int round = 0; round < 1000 && frame->ScheduleWindow; ++round) {
