@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "accessible.h"
+#include "choicearrow.h"
 #include "compareframe.h"
 #include "loanfilecommands.h"
 #include "mainicon.h"
@@ -153,6 +154,7 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     };
     ChoiceCase = new wxChoice(this, ID_CHOICE_CASE, wxDefaultPosition, wxDefaultSize,
                               WXSIZEOF(caseItems), caseItems, 0, wxDefaultValidator, "choice");
+    DrawArrowWithoutIconTheme(*ChoiceCase);
     caseSizer->Add(ChoiceCase, 1, wxALL | wxEXPAND, 5);
     mainSizer->Add(caseSizer, 0, wxALL | wxEXPAND, 0);
 
