@@ -153,7 +153,11 @@ protected:
                 answer = wxID_OK;
             }
         }
-        Note("  dialog \"" + title + "\" answered " + std::to_string(answer));
+        const char* const name = answer == wxID_OK    ? "OK"
+                                 : answer == wxID_YES ? "Yes"
+                                 : answer == wxID_NO  ? "No"
+                                                      : "Cancel";
+        Note("  dialog \"" + title + "\" answered " + name);
         return answer;
     }
     void Exit(wxDialog*) override {}
