@@ -15,13 +15,14 @@ const char* const WidgetName = "ostrel-choice-arrow";
 // The arrow is a CSS node with no icon: a box whose top border is the text colour and
 // whose side borders are transparent, which GTK draws as a downward triangle (its borders
 // meet at diagonal joins). Its outer size, 16 x 16, is the theme's icon size, so that the
-// choice keeps its width and height.
+// choice keeps its width and height, and the triangle, 12 x 6, sits where the theme's icon
+// draws its own.
 const char* const ArrowStyle = "#ostrel-choice-arrow arrow {"
                                "  -gtk-icon-source: none;"
                                "  min-width: 0; min-height: 0;"
-                               "  margin: 5px 3px 6px 3px;"
+                               "  margin: 9px 2px 1px 2px;"
                                "  border-style: solid;"
-                               "  border-width: 5px 5px 0 5px;"
+                               "  border-width: 6px 6px 0 6px;"
                                "  border-color: currentColor transparent transparent transparent;"
                                "}";
 

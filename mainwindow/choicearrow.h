@@ -7,5 +7,5 @@
 class wxChoice;
 
 // Draws the choice's arrow as a triangle in its text colour, the size of the theme's arrow
-// icon (16 x 16 pixels, with the triangle in the middle). Elsewhere than GTK, does nothing.
+// icon (16 x 16 pixels, the triangle where the icon has it). Elsewhere than GTK, does nothing.
 void DrawArrowWithoutIconTheme(wxChoice& choice);
