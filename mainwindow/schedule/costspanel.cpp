@@ -41,7 +41,7 @@ const Field Fields[] = {
 
 // Values as wide as the page makes room for: an amount, and a payment's month.
 const char* const WideAmount = "9999999999.99";
-const char* const WideMonth = "after payment 999 (99 years 11 months)";
+const char* const WideMonth = "after payment 9999 (99 years 11 months)";
 
 // The problems wrap at this width, a readable measure within the page's column.
 constexpr int NoteWidth = 400;
