@@ -32,7 +32,8 @@
 //    (p i and (1 + i)^p - 1 paid p times a year).
 // Paid other than monthly, the premium of the mortgage insurance is the year's / p with
 // each payment, and the monthly housing cost counts the payment and the premium as what
-// they take in an average month (AverageMonthly).
+// they take in an average month (AverageMonthly), and the plan's extra as a year of its
+// extras / 12.
 //
 // No window code.
 #pragma once
