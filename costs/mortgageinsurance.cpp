@@ -32,7 +32,7 @@ int FirstPaymentAtMost(const Schedule& schedule, Cents price, Cents numerator, C
 // undated rows.
 year_month_day FinalTermination(const Schedule& contract) {
     const std::size_t n = contract.rows.size();
-    const year_month_day first = contract.rows.front().date;
+    const year_month_day first = n > 0 ? contract.rows.front().date : year_month_day{};
     if (!first.ok()) {
         return {};
     }
@@ -88,7 +88,8 @@ MortgageInsurance InsuranceMonths(Cents premium, Cents homePrice, const Schedule
         insurance.endedBy = InsuranceEnd::Payoff;
     }
     insurance.paymentsUntilCancel = std::min(insurance.mayCancel, insurance.paymentsWithPremium);
-    // At most MaxListedMonths payments of a premium of at most MaxAmountCents / 12.
+    // At most MaxScheduleYears of premiums of at most MaxAmountCents a year (a rate of at
+    // most 100 % a year, CheckCostInputs): 1e16.
     insurance.total = premium * insurance.paymentsWithPremium;
     insurance.totalUntilCancel = premium * insurance.paymentsUntilCancel;
     return insurance;

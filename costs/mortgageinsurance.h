@@ -71,7 +71,7 @@ struct MortgageInsurance {
 };
 
 // The insurance of a loan on a home of `homePrice` (above 0) with `premium` with each
-// payment (0 or more): `contract` and `actual` are complete schedules (rows ending at a balance of
-// 0) of the same amount borrowed, as described above.
+// payment (0 or more): `contract` and `actual` are complete schedules (rows ending at a
+// balance of 0) of the same amount borrowed, as described above.
 MortgageInsurance InsuranceMonths(Cents premium, Cents homePrice, const Schedule& contract,
                                   const Schedule& actual);
