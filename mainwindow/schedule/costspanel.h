@@ -8,6 +8,7 @@
 
 #include "costsummary.h"
 #include "loandocument.h"
+#include "resulttext.h"
 #include "schedule.h"
 
 #include <wx/panel.h>
@@ -50,7 +51,7 @@ public:
     // The sections' titles and values in the order of CostSections, section after section,
     // line after line.
     std::vector<wxStaticText*> Titles;
-    std::vector<wxStaticText*> Values;
+    std::vector<ResultText*> Values;
     wxStaticText* LblProblems = nullptr; // one sentence a line; empty without problems
 
 protected:
