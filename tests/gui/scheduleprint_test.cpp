@@ -419,9 +419,12 @@ TEST_P(PrintedPaper, EachSectionOfTheCostsIsWholeOnOnePage) {
         const char* heading;
         const char* first;
         const char* last;
-    } sections[] = {{"The loan", "Amount borrowed", "Loan-to-value"},
-                    {"Each month", "Principal and interest", "Total with extra"},
-                    {"Mortgage insurance", "Cancel on", "Paid in all"}};
+    } sections[] = {
+        {"The loan", "Amount borrowed", "Loan-to-value"},
+        // Paid otherwise than monthly: what the payments take in an average month.
+        {GetParam().frequency == PaymentFrequency::Monthly ? "Each month" : "In an average month",
+         "Principal and interest", "Total with extra"},
+        {"Mortgage insurance", "Cancel on", "Paid in all"}};
     for (const int changes : {0, 2, 4, 6, 8, 10, 12, 14}) {
         LoanDocument doc;
         window->GetPlanEntries(doc);
