@@ -104,17 +104,22 @@ const char* PaidEvery(PaymentFrequency frequency) {
 // paid otherwise, the payment named by its frequency, then what it comes to in an average
 // month, by which it is compared: "1,454.01 every 14 days; 3,150.36 average a month" (with
 // an extra from payment 1: "1,554.01 every 14 days (1,454.01 + 100.00 extra); 3,366.69
-// average a month"). Each later payment follows with the year it starts ("; rises to
-// 2,075.33 from 2032"), and the loan is compared by the highest of them: a payment that
-// rises is not the lowest for its first years alone. inMixed: some other loan is not paid
-// monthly, so a monthly one says "a month" too.
+// average a month"). Each later payment (with the same extra) follows with the year it
+// starts ("; rises to 2,075.33 from 2032"), and the loan is compared by the highest of them: a
+// payment that rises is not the lowest for its first years alone. inMixed: some other loan is not
+// paid monthly, so a monthly one says "a month" too.
 Cell PaymentCell(const LoanOutcome& loan, bool inMixed) {
     Cell cell;
     const bool monthly = loan.frequency == PaymentFrequency::Monthly;
-    if (monthly) {
+    if (monthly && !inMixed) {
         cell = WithMonthlyExtra(loan.payment, loan.monthlyExtra, true);
-        if (inMixed) {
-            cell.text += " a month";
+    } else if (monthly) {
+        // Both amounts of one month of a listed schedule (at most MaxAmountCents each).
+        cell = AmountCell(loan.payment + loan.monthlyExtra);
+        cell.text += " a month";
+        if (loan.monthlyExtra > 0) {
+            cell.text += " (" + words::MoneyText(loan.payment) + " + " +
+                         words::MoneyText(loan.monthlyExtra) + " extra)";
         }
     } else {
         // Amounts of one payment of a listed schedule (at most MaxAmountCents each).
@@ -134,7 +139,8 @@ Cell PaymentCell(const LoanOutcome& loan, bool inMixed) {
             continue;
         }
         cell.text += std::string("; ") + (change.regularPayment > before ? "rises" : "falls") +
-                     " to " + words::MoneyText(change.regularPayment) + " from " +
+                     " to " + words::MoneyText(change.regularPayment + loan.extraEachPayment) +
+                     " from " +
                      (change.date.ok() ? std::to_string(static_cast<int>(change.date.year()))
                                        : "payment " + std::to_string(change.payment));
         const double average = static_cast<double>(
