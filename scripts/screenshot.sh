@@ -122,7 +122,7 @@ cp "$out/main-1280x1024-light.png" docs/screenshot.png
 
 # A larger screen, so that the three windows lie side by side (without a window manager
 # each opens where it asks to).
-NO_AT_BRIDGE=1 xvfb-run -a -s "-screen 0 1800x1500x24 -nolisten tcp" bash -c '
+NO_AT_BRIDGE=1 xvfb-run -a -s "-screen 0 2000x1600x24 -nolisten tcp" bash -c '
   set -euo pipefail
   "$1" &
   pid=$!
@@ -140,12 +140,12 @@ NO_AT_BRIDGE=1 xvfb-run -a -s "-screen 0 1800x1500x24 -nolisten tcp" bash -c '
     xdotool type --delay 20 "$2"
   }
   name_loan() { # the Compare Loans window'"'"'s Name field
-    click "$compare" 380 692
+    click "$compare" 380 832
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 20 "$1"
   }
   add_current() { # its Add Current Loan button
-    click "$compare" 80 26
+    click "$compare" 80 51
     sleep 0.3
   }
   main_field 120 300000
@@ -161,7 +161,7 @@ NO_AT_BRIDGE=1 xvfb-run -a -s "-screen 0 1800x1500x24 -nolisten tcp" bash -c '
   main_field 284 360
   xdotool key --clearmodifiers ctrl+t
   schedule=$(timeout 20 xdotool search --sync --onlyvisible --name "^Amortization Schedule\$" | head -n 1)
-  xdotool windowmove --sync "$schedule" 0 760
+  xdotool windowmove --sync "$schedule" 0 900
   sleep 0.5
   # "Extra each month" has the keyboard when the schedule window opens.
   xdotool windowfocus --sync "$schedule"

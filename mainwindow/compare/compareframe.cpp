@@ -315,7 +315,8 @@ void CompareFrame::FitColumns(const std::vector<std::string>& labels) {
         return;
     }
     const int loans = static_cast<int>(columns) - 1;
-    const int each = std::max(FromDIP(90), (width - names - FromDIP(4)) / loans);
+    // Never wider than a loan's texts want, so that one loan's figures stay near their names.
+    const int each = std::clamp((width - names - FromDIP(4)) / loans, FromDIP(90), FromDIP(300));
     for (unsigned column = 1; column < columns; ++column) {
         wxDataViewColumn* loanColumn = Table->GetColumn(column);
         loanColumn->SetWidth(each);
