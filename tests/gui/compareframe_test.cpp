@@ -29,6 +29,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,10 @@ struct FitCase {
     PaymentFrequency frequency;
     double textScale;
 };
+
+void PrintTo(const FitCase& fit, std::ostream* os) {
+    *os << fit.name;
+}
 
 class CompareFrameFitTest : public CompareFrameTest,
                             public ::testing::WithParamInterface<FitCase> {};
