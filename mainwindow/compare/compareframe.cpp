@@ -325,7 +325,7 @@ void CompareFrame::FitColumns(const std::vector<std::string>& labels) {
 #ifdef __WXGTK__
         // The loan's texts wrap at the column's width, a row as tall as its longest text.
         g_object_set(G_OBJECT(renderer->GetGtkHandle()), "wrap-mode", PANGO_WRAP_WORD_CHAR,
-                     "wrap-width", std::max(1, each - margin), nullptr);
+                     "wrap-width", std::max(1, each - FromDIP(10)), nullptr);
 #endif
     }
 }
