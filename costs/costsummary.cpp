@@ -108,14 +108,15 @@ CostSummary SummarizeCosts(const CostInputs& typed, const Schedule& actual,
     // The contract: its payments and the premiums the creditor requires.
     summary.aprUs = NaN;
     summary.aprEu = NaN;
+    std::vector<Cents> contractPayments;
     if (contractComplete) {
-        const std::vector<Cents> payments =
-            StreamWithPremium(contract, insurance.premium, insurance.endsByItself);
-        summary.totalOfPayments = Sum(payments);
+        contractPayments = StreamWithPremium(contract, insurance.premium, insurance.endsByItself);
+        summary.totalOfPayments = Sum(contractPayments);
         summary.financeCharge = summary.totalOfPayments - summary.amountFinanced;
         if (summary.amountFinanced > 0) {
-            summary.aprUs = AprUs(summary.amountFinanced, payments, periods);
-            summary.aprEu = AprEu(summary.amountFinanced, payments, periods);
+            const AprPair aprs = Aprs(summary.amountFinanced, contractPayments, periods);
+            summary.aprUs = aprs.us;
+            summary.aprEu = aprs.eu;
         }
     }
     if (!contractComplete) {
@@ -138,8 +139,15 @@ CostSummary SummarizeCosts(const CostInputs& typed, const Schedule& actual,
             StreamWithPremium(actual, insurance.premium, insurance.paymentsUntilCancel);
         summary.paidWithPlan = Sum(payments);
         if (summary.receivedWithPlan > 0) {
-            summary.rateWithPlan = AprUs(summary.receivedWithPlan, payments, periods);
-            summary.effectiveRateWithPlan = AprEu(summary.receivedWithPlan, payments, periods);
+            // Without prepayments, other closing costs or a premium that stops earlier, the
+            // person's stream and amount are the contract's: the same root.
+            const bool asContract = contractComplete && summary.amountFinanced > 0 &&
+                                    summary.receivedWithPlan == summary.amountFinanced &&
+                                    payments == contractPayments;
+            const AprPair rates = asContract ? AprPair{summary.aprUs, summary.aprEu}
+                                             : Aprs(summary.receivedWithPlan, payments, periods);
+            summary.rateWithPlan = rates.us;
+            summary.effectiveRateWithPlan = rates.eu;
         } else if (summary.amountFinanced > 0) {
             summary.problems.push_back({CostField::OtherClosingCosts,
                                         "The closing costs take up the whole loan, so there is "

@@ -58,6 +58,40 @@ const LoanTerms SixAndAHalf{30000000, 0.065, 189620, 360};
 const CostInputs Insured{{}, {31580000, 0, 0, 0, 0, 0.55}};
 
 const RatesCase Cases[] = {
+    // apr_reference.py loan 30000000 0.06 360: no cost typed. The rates are still the
+    // stream's, not the note rate's: the last payment, 1,797.28, is 1.37 below the others.
+    {"300,000.00 at 6 %, no costs",
+     Plan(Six, Undated, {}),
+     {},
+     64751544,
+     0.05999999264135036154,
+     0.06167780409085278250,
+     64751544,
+     0.05999999264135036154,
+     {"6.000", "6.168", "6.000"},
+     0,
+     InsuranceEnd::NotCharged,
+     0,
+     179865,
+     179865,
+     0},
+    // apr_reference.py loan 30000000 0.06 360 --every 50000: no cost typed, but the plan
+    // pays its own stream (plan_us 0.05999998669277416666, below the contract's).
+    {"no costs, 500.00 a month",
+     Plan(Six, Undated, {Repeated(50000, At(1), PrepaymentRepeat::EveryMonth)}),
+     {},
+     64751544,
+     0.05999999264135036154,
+     0.06167780409085278250,
+     48721977,
+     0.05999998669277416666,
+     {"6.000", "6.168", "6.000"},
+     0,
+     InsuranceEnd::NotCharged,
+     0,
+     179865,
+     229865,
+     0},
     // apr_reference.py loan 30000000 0.06 360 --points 2 --closing 300000
     {"300,000.00 at 6 %, 2 points and 3,000.00",
      Plan(Six, Undated, {}),
@@ -263,6 +297,11 @@ TEST_P(ThreeRates, FollowTheirRules) {
     EXPECT_NEAR(c.aprEu, summary.aprEu, 1e-12);
     EXPECT_EQ(c.paidWithPlan, summary.paidWithPlan);
     EXPECT_NEAR(c.rateWithPlan, summary.rateWithPlan, 1e-12);
+    // The effective rate with the plan from the same root: (1 + i)^p - 1 of the reference's
+    // plan rate p i (apr_reference.py's plan_eu is this number).
+    const double p = PaymentsPerYear(c.plan.frequency);
+    EXPECT_NEAR(std::expm1(p * std::log1p(c.rateWithPlan / p)), summary.effectiveRateWithPlan,
+                1e-12);
     EXPECT_EQ(c.stated[0], AprText(summary.aprUs));
     EXPECT_EQ(c.stated[1], AprText(summary.aprEu));
     EXPECT_EQ(c.stated[2], AprText(summary.rateWithPlan));
