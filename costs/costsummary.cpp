@@ -128,7 +128,10 @@ CostSummary SummarizeCosts(const CostInputs& typed, const Schedule& actual,
     if (insured && !insurance.charged) {
         summary.problems.push_back(
             {CostField::MortgageInsurance,
-             "The loan has no schedule, so the months of mortgage insurance are unknown."});
+             contract.frequency == PaymentFrequency::Monthly
+                 ? "The loan has no schedule, so the months of mortgage insurance are unknown."
+                 : "The loan has no schedule, so the payments that carry mortgage insurance "
+                   "are unknown."});
     }
 
     // The person's own: the actual payments and the premiums until they may cancel.
@@ -167,15 +170,29 @@ CostSummary SummarizeCosts(const CostInputs& typed, const Schedule& actual,
                                     : 0;
     monthly.total = monthly.principalAndInterest + monthly.propertyTax + monthly.insurance +
                     monthly.dues + monthly.mortgageInsurance;
+    Cents extraInAMonth = 0;
     if (actualComplete) {
         const auto withExtra = std::find_if(actual.rows.begin(), actual.rows.end(),
                                             [](const ScheduleRow& row) { return row.extra > 0; });
         if (withExtra != actual.rows.end()) {
             monthly.extraPayment = withExtra->period;
             monthly.extra = withExtra->extra;
+            extraInAMonth = monthly.extra;
+            if (actual.frequency != PaymentFrequency::Monthly) {
+                // The extras of the year of payments from that one, / 12: like the other
+                // figures, what they take in an average month.
+                const auto yearEnd =
+                    withExtra + std::min<std::ptrdiff_t>(PaymentsPerYear(actual.frequency),
+                                                         actual.rows.end() - withExtra);
+                Cents year = 0;
+                for (auto row = withExtra; row != yearEnd; ++row) {
+                    year += row->extra; // at most 52 extras of at most MaxAmountCents
+                }
+                extraInAMonth = MonthlyShare(year);
+            }
         }
     }
-    monthly.totalWithExtra = monthly.total + monthly.extra;
+    monthly.totalWithExtra = monthly.total + extraInAMonth;
     return summary;
 }
 
