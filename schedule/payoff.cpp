@@ -51,6 +51,24 @@ long PayoffMonths(const Schedule& schedule) {
     return WholeMonthsBetween(start, schedule.rows.back().date);
 }
 
+long MonthsToPayment(const Schedule& schedule, int payment) {
+    if (payment <= 0) {
+        return 0;
+    }
+    if (Monthly(schedule)) {
+        return payment;
+    }
+    const year_month_day first =
+        schedule.rows.empty() ? year_month_day{} : schedule.rows.front().date;
+    const PaymentCalendar calendar(first, schedule.frequency);
+    const year_month_day start = calendar.Date(0);
+    const year_month_day date = calendar.Date(payment);
+    if (!start.ok() || !date.ok()) {
+        return MonthsOfPayments(payment, PaymentsPerYear(schedule.frequency));
+    }
+    return WholeMonthsBetween(start, date);
+}
+
 long MonthsSooner(const Schedule& sooner, const Schedule& later) {
     if (Monthly(sooner) && Monthly(later)) {
         return static_cast<long>(later.rows.size()) - static_cast<long>(sooner.rows.size());

@@ -22,6 +22,13 @@ long WholeMonthsBetween(std::chrono::year_month_day from, std::chrono::year_mont
 // the payments span (MonthsOfPayments). 0 without rows.
 long PayoffMonths(const Schedule& schedule);
 
+// The months from the loan's start to payment `payment` (1 the first) of the schedule, by
+// the same rule: monthly, `payment`; paid otherwise with dates, WholeMonthsBetween the
+// calendar's payment 0 and payment `payment` on the payments' calendar (26 payments of 14
+// days: 11 months 28 days, so 11); without dates MonthsOfPayments(payment). 0 for a payment
+// before the first.
+long MonthsToPayment(const Schedule& schedule, int payment);
+
 // How many whole months `sooner` is paid off before `later`: both monthly, the difference of
 // their numbers of payments; else, both with dates, WholeMonthsBetween their last payments'
 // dates (2048-07-20 to 2052-02-01: 42); else the difference of their PayoffMonths. Negative

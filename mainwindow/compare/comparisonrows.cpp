@@ -58,14 +58,16 @@ std::string Plural(int count, const char* one, const char* many) {
 }
 
 // The term: "30 years (360 payments)" monthly, "Biweekly, 26 a year: 638 payments" paid
-// otherwise; compared by its length in months.
+// otherwise; compared by its length in months from the loan's start to its last payment
+// (PayoffMonths), the rule the schedule window's "Paid off after" follows.
 Cell TermCell(const LoanOutcome& loan) {
     const std::string payments = Plural(loan.months, "payment", "payments");
     if (loan.frequency == PaymentFrequency::Monthly) {
-        return {TermText(loan.months) + " (" + payments + ")", static_cast<double>(loan.months)};
+        return {TermText(loan.months) + " (" + payments + ")",
+                static_cast<double>(loan.payoffMonths)};
     }
     return {FrequencyText(loan.frequency) + ": " + payments,
-            loan.months * 12.0 / PaymentsPerYear(loan.frequency)};
+            static_cast<double>(loan.payoffMonths)};
 }
 
 // What leaves the account each month: the amount required plus the plan's extra principal

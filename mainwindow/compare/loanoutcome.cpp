@@ -1,5 +1,6 @@
 #include "loanoutcome.h"
 
+#include "payoff.h"
 #include "workup.h"
 
 #include <algorithm>
@@ -36,24 +37,6 @@ Cents RegularPaymentFrom(const std::vector<ScheduleRow>& rows, std::size_t index
     return index + 1 < rows.size() || index == 0 ? rows[index].payment : rows[index - 1].payment;
 }
 
-// The same loan paid monthly, without prepayments: its plan (rate changes given by a payment
-// number move to that payment's date, so that they fall on the same days).
-LoanPlan MonthlyTwinPlan(const LoanPlan& plan) {
-    LoanPlan twin = plan;
-    twin.prepayments.clear();
-    const PaymentCalendar calendar(plan.firstPayment, plan.frequency);
-    for (RateChange& change : twin.rateChanges) {
-        if (!change.from.date && calendar.Dated()) {
-            const std::chrono::year_month_day date = calendar.Date(change.from.payment);
-            if (date.ok()) {
-                change.from.date = date;
-            }
-        }
-    }
-    twin.frequency = PaymentFrequency::Monthly;
-    return twin;
-}
-
 LoanOutcome::AgainstMonthly AgainstMonthlyOf(const LoanWorkup& workup) {
     LoanOutcome::AgainstMonthly against;
     const Schedule& plain = workup.plain;
@@ -61,7 +44,7 @@ LoanOutcome::AgainstMonthly AgainstMonthlyOf(const LoanWorkup& workup) {
         plain.rows.empty()) {
         return against;
     }
-    const Schedule monthly = BuildPlanSchedule(MonthlyTwinPlan(workup.plan)).schedule;
+    const Schedule& monthly = workup.monthly;
     if (monthly.status != ScheduleStatus::Ok || monthly.rows.empty()) {
         return against;
     }
@@ -69,9 +52,7 @@ LoanOutcome::AgainstMonthly AgainstMonthlyOf(const LoanWorkup& workup) {
     // Totals of listed schedules: below 1.1e18 cents each, so the difference fits.
     against.monthlyInterest = monthly.totalInterest;
     against.interestSaved = monthly.totalInterest - plain.totalInterest;
-    against.monthsSooner =
-        static_cast<long>(monthly.rows.size()) -
-        MonthsOfPayments(static_cast<long>(plain.rows.size()), PaymentsPerYear(plain.frequency));
+    against.monthsSooner = MonthsSooner(plain, monthly);
     against.monthlyPayoff = monthly.rows.back().date;
     return against;
 }
@@ -116,6 +97,7 @@ LoanOutcome OutcomeOf(const LoanWorkup& workup) {
     outcome.extraEachPayment = MonthlyExtra(workup.plan, first);
     outcome.monthlyExtra = AverageMonthly(outcome.extraEachPayment, schedule.frequency);
     outcome.months = static_cast<int>(schedule.rows.size());
+    outcome.payoffMonths = PayoffMonths(schedule);
     outcome.firstPayment = workup.plan.firstPayment;
     outcome.payoff = schedule.rows.back().date;
     outcome.totalPaid = schedule.totalPaid;

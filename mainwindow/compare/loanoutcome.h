@@ -46,16 +46,18 @@ struct LoanOutcome {
     Cents monthlyExtra = 0;
     Cents extraEachPayment = 0; // the same extra as payment 1 carries it, not averaged
     int months = 0;             // number of payments made
+    // Whole months from the loan's start to its last payment (PayoffMonths, payoff.h).
+    long payoffMonths = 0;
     std::chrono::year_month_day firstPayment{}; // date of payment 1
     std::chrono::year_month_day payoff{};       // date of the last payment
     Cents totalPaid = 0;                        // every payment and extra
     Cents totalInterest = 0;
     Cents interestSaved = 0; // the same loan without prepayments, less totalInterest
-    // A loan not paid monthly against the same loan paid monthly (its payment the monthly
-    // payment at the same compounding, its rate changes on the same dates, without
-    // prepayments), both without the prepayments: the interest the frequency saves and the
-    // months sooner it is paid off (MonthsOfPayments of each), and the monthly loan's last
-    // payment. Not shown for a monthly loan, or when the monthly loan has no schedule.
+    // A loan not paid monthly against the same loan paid monthly (the workup's monthly
+    // twin, MonthlyTwin), both without the prepayments: the interest the frequency saves and
+    // the months sooner it is paid off (MonthsSooner, payoff.h: between the two last
+    // payments' dates), and the monthly loan's last payment. Not shown for a monthly loan, or when
+    // the monthly loan has no schedule.
     struct AgainstMonthly {
         bool shown = false;
         Cents interestSaved = 0; // negative: the frequency costs more

@@ -2,6 +2,7 @@
 
 #include "apr.h"
 #include "loandocument.h"
+#include "payoff.h"
 #include "schedulehtml.h"
 #include "words.h"
 
@@ -46,30 +47,6 @@ std::string Escaped(const std::string& text) {
     return html;
 }
 
-// The whole months from the start of the loan (one payment period before the first payment,
-// the calendar's payment 0) to payment `payment` of a schedule paid other than monthly: by
-// the dates when the rows have them (26 payments of 14 days: 11 months 28 days, so 11),
-// else the months the payments span (MonthsOfPayments).
-int MonthsToPayment(const Schedule& schedule, int payment) {
-    using namespace std::chrono;
-    const int perYear = PaymentsPerYear(schedule.frequency);
-    const year_month_day first =
-        schedule.rows.empty() ? year_month_day{} : schedule.rows.front().date;
-    const PaymentCalendar calendar(first, schedule.frequency);
-    const year_month_day start = calendar.Date(0);
-    const year_month_day date = calendar.Date(payment);
-    if (!start.ok() || !date.ok()) {
-        return static_cast<int>(MonthsOfPayments(payment, perYear));
-    }
-    int months = (static_cast<int>(date.year()) - static_cast<int>(start.year())) * 12 +
-                 static_cast<int>(static_cast<unsigned>(date.month())) -
-                 static_cast<int>(static_cast<unsigned>(start.month()));
-    if (date.day() < start.day()) {
-        --months; // the month is not yet complete
-    }
-    return months;
-}
-
 } // namespace
 
 bool AnyCostEntered(const CostEntries& entries) {
@@ -89,9 +66,7 @@ std::string PaymentMonthText(const Schedule& schedule, int payment) {
         return "closing";
     }
     // Monthly, payment k falls k months after the start; otherwise by the payments' dates.
-    const int months = schedule.frequency == PaymentFrequency::Monthly
-                           ? payment
-                           : MonthsToPayment(schedule, payment);
+    const int months = static_cast<int>(MonthsToPayment(schedule, payment));
     std::string text = "payment " + std::to_string(payment) + " (" + PayoffText(months) + ")";
     if (static_cast<std::size_t>(payment) <= schedule.rows.size()) {
         const std::chrono::year_month_day& date =

@@ -332,8 +332,9 @@ TEST_P(ComparisonAgainstMonthly, NamesThePaymentByItsFrequencyAndSaysWhatItSaves
 const FrequencyCase FrequencyCases[] = {
     // 300,000.00 at 6 % over 30 years from 2026-08-01: 179865 monthly (347,515.44 of
     // interest, last 2056-07-01); accelerated 89933 (1,798.65 / 2), 638 payments to
-    // 2050-12-31, 273,075.20 of interest: 74,440.24 saved, 360 - 295 = 65 months sooner;
-    // 89933 * 26 / 12 = 194855.17.
+    // 2050-12-31, 273,075.20 of interest: 74,440.24 saved; whole calendar months from
+    // 2050-12-31 to 2056-07-01 (counted by hand: 2056-06-30 is 66 months on, 2056-07-31 past
+    // it) 66 sooner; 89933 * 26 / 12 = 194855.17.
     {"accelerated_biweekly",
      "300000",
      "6",
@@ -347,10 +348,11 @@ const FrequencyCase FrequencyCases[] = {
      {false, true},
      {"07/01/2056", "12/31/2050"},
      {"347,515.44", "273,075.20"},
-     "saves 74,440.24 in interest, paid off 5 years 5 months sooner"},
+     "saves 74,440.24 in interest, paid off 5 years 6 months sooner"},
     // Weekly at 6 % / 52: 41479, 1,560 payments to 2056-06-17, 347,069.32 of interest:
-    // 446.12 saved, 1,560 * 12 / 52 = 360 months as the monthly loan's; 41479 * 52 / 12 =
-    // 179742.33.
+    // 446.12 saved; 2056-06-17 to the monthly loan's 2056-07-01 is no whole month: as many
+    // months; 41479 * 52 / 12 = 179742.33. Its term, from its start a week before payment 1
+    // (2026-07-25) to 2056-06-17, is 358 whole months against the monthly 360: the shorter.
     {"weekly",
      "300000",
      "6",
@@ -361,13 +363,13 @@ const FrequencyCase FrequencyCases[] = {
      {"1,798.65 a month", "414.79 every 7 days; 1,797.42 average a month"},
      {false, true},
      {"30 years (360 payments)", "Weekly, 52 a year: 1560 payments"},
-     {false, false},
+     {false, true},
      {"07/01/2056", "06/17/2056"},
      {"347,515.44", "347,069.32"},
      "saves 446.12 in interest, paid off in as many months"},
     // 500,000.00 at 5 % over 25 years compounded semi-annually from 2027-03-01: 290802
     // monthly (372,409.00 of interest, last 2052-02-01); accelerated 145401, 559 payments
-    // to 2048-07-20, 311,972.64: 60,436.36 saved, 300 - 258 = 42 months sooner;
+    // to 2048-07-20, 311,972.64: 60,436.36 saved, 2048-07-20 to 2052-02-01 42 whole months;
     // 145401 * 26 / 12 = 315035.5, half away: 3,150.36.
     {"accelerated_biweekly_semi_annual",
      "500000",

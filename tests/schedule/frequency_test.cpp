@@ -387,12 +387,19 @@ TEST(PayoffMonths, CountFromTheLoansStartToItsLastPayment) {
     EXPECT_EQ(257, PayoffMonths(accelerated));
     EXPECT_EQ(42, MonthsSooner(accelerated, monthly));
     EXPECT_EQ(-42, MonthsSooner(monthly, accelerated));
+    // To a payment by the same rule: payment 26 falls on 2028-02-14, 364 days after the start
+    // (2027-02-15): 11 whole months; the last is the payoff time; monthly, payment k is k.
+    EXPECT_EQ(11, MonthsToPayment(accelerated, 26));
+    EXPECT_EQ(257, MonthsToPayment(accelerated, 559));
+    EXPECT_EQ(12, MonthsToPayment(monthly, 12));
+    EXPECT_EQ(0, MonthsToPayment(accelerated, 0));
     // Without dates, the months the payments span: 559 * 12 / 26 = 258 exactly.
     Schedule undated = accelerated;
     for (ScheduleRow& row : undated.rows) {
         row.date = {};
     }
     EXPECT_EQ(258, PayoffMonths(undated));
+    EXPECT_EQ(12, MonthsToPayment(undated, 26)); // 26 payments span 12 months
     EXPECT_EQ(0, PayoffMonths(Schedule{}));
 }
 
