@@ -33,6 +33,12 @@ struct ChartData {
     int paymentsPerYear = 12;
     // The date of the last payment, when the rows have dates (the month it is paid off in).
     std::chrono::year_month_day lastPayment{};
+    // The months from the loan's start to its last payment, as the schedule's summary counts
+    // them (PayoffMonths, payoff.h), and how many sooner the extras pay it off than the plain
+    // schedule (MonthsSooner; negative: later). Negative payoffMonths: not given, the
+    // description counts the months the payments span.
+    long payoffMonths = -1;
+    long monthsSooner = 0;
 };
 
 // A date as a point of a time axis in months: year * 12 + month - 1 + (day - 1) / the days

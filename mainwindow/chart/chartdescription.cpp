@@ -48,7 +48,9 @@ std::string PayoffMonthText(const ChartData& data, long months) {
 // extra payments it is paid off 6 months sooner."
 std::string BalanceSentence(const ChartData& data) {
     const long payments = static_cast<long>(data.balance.size()) - 1;
-    const long months = MonthsOfPayments(payments, data.paymentsPerYear);
+    // The schedule's payoff time when given (PayoffMonths), else the months the payments span.
+    const long months = data.payoffMonths >= 0 ? data.payoffMonths
+                                               : MonthsOfPayments(payments, data.paymentsPerYear);
     const std::optional<double> first = FirstFinite(data.balance);
     const std::optional<double> last = LastFinite(data.balance);
     std::string text;
@@ -68,7 +70,10 @@ std::string BalanceSentence(const ChartData& data) {
     }
     if (!data.plainBalance.empty()) {
         const long plainMonths =
-            MonthsOfPayments(static_cast<long>(data.plainBalance.size()) - 1, data.paymentsPerYear);
+            data.payoffMonths >= 0
+                ? months + data.monthsSooner
+                : MonthsOfPayments(static_cast<long>(data.plainBalance.size()) - 1,
+                                   data.paymentsPerYear);
         if (plainMonths > months) {
             text += "; with the extra payments it is paid off " + TermText(plainMonths - months) +
                     " sooner";

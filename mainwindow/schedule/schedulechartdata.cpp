@@ -1,5 +1,7 @@
 #include "schedulechartdata.h"
 
+#include "payoff.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
@@ -114,6 +116,8 @@ ChartData ScheduleChartData(const Schedule& schedule, const Schedule& plain, con
         data.lastPayment = schedule.rows.back().date;
     }
     data.paymentsPerYear = PaymentsPerYear(schedule.frequency);
+    data.payoffMonths = PayoffMonths(schedule);
+    data.monthsSooner = MonthsSooner(schedule, plain);
     data.marks = PlanMarks(plan, schedule.rows);
     return data;
 }

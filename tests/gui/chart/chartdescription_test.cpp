@@ -140,6 +140,22 @@ INSTANTIATE_TEST_SUITE_P(
                         "Balance falls from 2,600.00 to 0.00 over 1 year, paid off in February "
                         "2028; with the extra payments it is paid off 1 year sooner. Interest "
                         "paid each year from 2027: 50.00; 50.00 in all."},
+        // Every two weeks over 30 years from March 1, 2027: 780 payments span 780 * 12 / 26 =
+        // 360 months, but the last falls on January 8, 2057 (779 * 14 days on), and from the
+        // loan's start on February 15, 2027 that is 29 years 10 months and 24 days (counted
+        // by hand), the payoff time the schedule's summary gives (its PayoffMonths, 358).
+        DescriptionCase{"BiweeklyPayoffTime",
+                        {Straight(78000, 100, 780),
+                         {},
+                         {},
+                         {},
+                         std::chrono::year{2027} / 3 / 1,
+                         {},
+                         26,
+                         std::chrono::year{2057} / 1 / 8,
+                         358},
+                        "Balance falls from 78,000.00 to 0.00 over 29 years 10 months, paid off "
+                        "in January 2057."},
         // A balance that does not reach 0 names no payoff month.
         DescriptionCase{"DatedNotRepaid",
                         {{100, 105, 110}, {}, {}, {-2.5}, std::chrono::year{2027} / 3 / 1},
