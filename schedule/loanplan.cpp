@@ -147,7 +147,26 @@ PlanSchedule BuildPlanSchedule(const LoanPlan& plan) {
     return result;
 }
 
-std::string RepeatText(PrepaymentRepeat repeat, int everyMonths) {
+std::string RepeatText(PrepaymentRepeat repeat, int everyMonths, PaymentFrequency frequency) {
+    if (frequency != PaymentFrequency::Monthly) {
+        // Each repetition steps through the payments (planevents.cpp): a year is a year's
+        // payments.
+        const auto payments = [](int count) {
+            return count == 1 ? std::string("every payment")
+                              : "every " + std::to_string(count) + " payments";
+        };
+        switch (repeat) {
+        case PrepaymentRepeat::Once:
+            return "once";
+        case PrepaymentRepeat::EveryMonth:
+            return payments(1);
+        case PrepaymentRepeat::EveryYear:
+            return payments(PaymentsPerYear(frequency));
+        case PrepaymentRepeat::EveryNMonths:
+            return payments(everyMonths);
+        }
+        return "repeated in an unknown way";
+    }
     switch (repeat) {
     case PrepaymentRepeat::Once:
         return "once";

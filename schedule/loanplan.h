@@ -82,8 +82,11 @@ enum class PrepaymentRepeat {
 };
 
 // A repetition in words: "once", "every month", "every year", "every 3 months" (every 1
-// month is "every month"); "repeated in an unknown way" for a value outside the enum.
-std::string RepeatText(PrepaymentRepeat repeat, int everyMonths);
+// month is "every month"); "repeated in an unknown way" for a value outside the enum. The
+// repetitions count payments: for a loan paid otherwise than monthly they say so, "every
+// payment", "every 26 payments" (a year of them), "every 3 payments".
+std::string RepeatText(PrepaymentRepeat repeat, int everyMonths,
+                       PaymentFrequency frequency = PaymentFrequency::Monthly);
 
 struct Prepayment {
     Cents amount = 0; // extra principal wanted each time (0 or less: none)

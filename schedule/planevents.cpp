@@ -18,13 +18,14 @@ std::string WhenText(const PlanWhen& when) {
 }
 
 // "The prepayment of 200.00 every month from payment 3"
-std::string PrepaymentText(const Prepayment& prepayment) {
+std::string PrepaymentText(const Prepayment& prepayment, PaymentFrequency frequency) {
     // A repetition the schedule does not know is said after the entry (see below).
     const bool repeats = prepayment.repeat == PrepaymentRepeat::EveryMonth ||
                          prepayment.repeat == PrepaymentRepeat::EveryYear ||
                          prepayment.repeat == PrepaymentRepeat::EveryNMonths;
     const std::string repeat =
-        repeats ? " " + RepeatText(prepayment.repeat, prepayment.everyMonths) : std::string();
+        repeats ? " " + RepeatText(prepayment.repeat, prepayment.everyMonths, frequency)
+                : std::string();
     return "The prepayment of " + words::MoneyText(prepayment.amount) + repeat + " from " +
            WhenText(prepayment.start);
 }
@@ -112,7 +113,7 @@ PlanEvents::PlanEvents(const LoanPlan& plan, int payments, const PaymentCalendar
 }
 
 void PlanEvents::PlacePrepayment(const Prepayment& prepayment, Placed& placed) {
-    const std::string what = PrepaymentText(prepayment);
+    const std::string what = PrepaymentText(prepayment, plan_.frequency);
     std::string why;
     if (prepayment.amount <= 0) {
         placed.note = what + " has an amount of 0.00 or less: not made.";
@@ -207,7 +208,7 @@ std::string PlanEvents::PrepaymentNote(const Prepayment& prepayment, const Place
             return "";
         }
     }
-    const std::string what = PrepaymentText(prepayment);
+    const std::string what = PrepaymentText(prepayment, plan_.frequency);
     const std::string lastText = LastPaymentText(rows);
     if (placed.start > lastPayment) {
         return what + " comes after " + lastText + ": not made.";

@@ -30,6 +30,22 @@ namespace {
 const wxString RepeatChoices[] = {"Once", "Every month", "Every year", "Every N months"};
 constexpr int RepeatCount = 4;
 
+// The repetitions' choices for a loan paid `frequency`: each counts payments (RepeatText),
+// so for a loan paid otherwise than monthly they say payments: "Every payment", "Every 26
+// payments", "Every N payments".
+wxString RepeatChoice(int index, PaymentFrequency frequency) {
+    if (frequency == PaymentFrequency::Monthly || index == 0) {
+        return RepeatChoices[index];
+    }
+    if (index == 1) {
+        return "Every payment";
+    }
+    if (index == 2) {
+        return wxString::Format("Every %d payments", PaymentsPerYear(frequency));
+    }
+    return "Every N payments";
+}
+
 // The least height the panel takes before it scrolls.
 constexpr int MinimumHeight = 240;
 
@@ -42,8 +58,8 @@ int RepeatIndex(PrepaymentRepeat repeat) {
 }
 
 // The repetition in words, as a list's cell begins: "Every 3 months".
-wxString RepeatText(const PrepaymentEntry& entry) {
-    wxString text = wxString::FromUTF8(::RepeatText(entry.repeat, entry.everyMonths));
+wxString RepeatText(const PrepaymentEntry& entry, PaymentFrequency frequency) {
+    wxString text = wxString::FromUTF8(::RepeatText(entry.repeat, entry.everyMonths, frequency));
     return text.Left(1).Upper() + text.Mid(1);
 }
 
@@ -284,6 +300,15 @@ void PlanPanel::FitPaymentRanges() {
     PrepaymentUntil->SetMostPayments(most);
     RateChangeFrom->SetMostPayments(most);
     SpinEveryMonths->SetRange(1, most);
+    // The repetitions' words follow the frequency; the figures stay as they are.
+    const PaymentFrequency frequency = GetFrequency();
+    for (int index = 0; index < RepeatCount; ++index) {
+        ChoiceRepeat->SetString(static_cast<unsigned>(index), RepeatChoice(index, frequency));
+    }
+    SetAccessibleName(*SpinEveryMonths, frequency == PaymentFrequency::Monthly
+                                            ? "Months between prepayments"
+                                            : "Payments between prepayments");
+    ShowPrepayments(SelectedRow(*PrepaymentList));
 }
 
 PaymentFrequency PlanPanel::GetFrequency() const {
@@ -328,7 +353,7 @@ void PlanPanel::ShowPrepayments(int select) {
         wxVector<wxVariant> row;
         row.push_back(wxString::FromUTF8(entry.amount));
         row.push_back(WhenText(entry.start, date));
-        row.push_back(RepeatText(entry));
+        row.push_back(RepeatText(entry, GetFrequency()));
         row.push_back(entry.end ? WhenText(*entry.end, date) : wxString());
         PrepaymentList->AppendItem(row);
     }

@@ -20,9 +20,10 @@ std::string AtText(const PlanWhen& when, DateWriter date) {
 }
 
 // "10,000.00 once at payment 12", "200.00 every month from payment 1 to 12/01/2030".
-std::string PrepaymentText(const Prepayment& prepayment, DateWriter date) {
+std::string PrepaymentText(const Prepayment& prepayment, PaymentFrequency frequency,
+                           DateWriter date) {
     std::string text = words::MoneyText(prepayment.amount) + ' ' +
-                       RepeatText(prepayment.repeat, prepayment.everyMonths);
+                       RepeatText(prepayment.repeat, prepayment.everyMonths, frequency);
     if (prepayment.repeat == PrepaymentRepeat::Once) {
         return text + ' ' + AtText(prepayment.start, date);
     }
@@ -46,7 +47,7 @@ std::vector<PlanLine> PlanLines(const LoanPlan& plan, DateWriter date) {
             {"Payments", FrequencyText(plan.frequency) + ", " + CompoundingText(plan.compounding)});
     }
     for (const Prepayment& prepayment : plan.prepayments) {
-        lines.push_back({"Prepayment", PrepaymentText(prepayment, date)});
+        lines.push_back({"Prepayment", PrepaymentText(prepayment, plan.frequency, date)});
     }
     for (const RateChange& change : plan.rateChanges) {
         lines.push_back({"Rate change", words::PercentText(change.annualRate) + " from " +

@@ -450,6 +450,44 @@ TEST_F(PlanPanelTest, PaymentNumbersReachTheLastPaymentOfTheFrequencyChosen) {
     EXPECT_EQ(panel_->RateChangeFromFields().from.payment, 2600);
 }
 
+// A repetition steps through the payments (a year: a year's payments, 26 every two weeks),
+// so for a loan paid otherwise than monthly the choices and the list say payments; the
+// entries stay as they are, and back to monthly the words are months again.
+TEST_F(PlanPanelTest, RepetitionsSayPaymentsForALoanNotPaidMonthly) {
+    panel_->SetEntries({{"100", AtPayment(1), PrepaymentRepeat::EveryYear, 1, std::nullopt}}, {},
+                       PrepaymentEffect::ShortenTerm);
+    const struct {
+        PaymentFrequency frequency;
+        std::vector<std::string> choices;
+        const char* listed;
+        const char* spinName;
+    } cases[] = {
+        {PaymentFrequency::Biweekly,
+         {"Once", "Every payment", "Every 26 payments", "Every N payments"},
+         "Every 26 payments",
+         "Payments between prepayments"},
+        {PaymentFrequency::Weekly,
+         {"Once", "Every payment", "Every 52 payments", "Every N payments"},
+         "Every 52 payments",
+         "Payments between prepayments"},
+        {PaymentFrequency::Monthly,
+         {"Once", "Every month", "Every year", "Every N months"},
+         "Every year",
+         "Months between prepayments"},
+    };
+    for (const auto& c : cases) {
+        panel_->SetPaidHow(c.frequency, Compounding::WithPayments);
+        std::vector<std::string> choices;
+        for (unsigned i = 0; i < panel_->ChoiceRepeat->GetCount(); ++i) {
+            choices.push_back(panel_->ChoiceRepeat->GetString(i).utf8_string());
+        }
+        EXPECT_EQ(choices, c.choices) << c.listed;
+        EXPECT_EQ(Row(panel_->PrepaymentList, 0).at(2), c.listed);
+        EXPECT_EQ(AccessibleName(*panel_->SpinEveryMonths).utf8_string(), c.spinName);
+    }
+    EXPECT_EQ(panel_->GetPrepayments().at(0).repeat, PrepaymentRepeat::EveryYear);
+}
+
 TEST(PlanPickerDates, ConvertBothWaysWithinFourDigitYears) {
     for (const year_month_day date :
          {year_month_day{2028y, February, 29d}, year_month_day{1y, January, 1d},

@@ -92,9 +92,19 @@ TEST(RepeatText, EachRepetitionInWords) {
         PrepaymentRepeat repeat;
         int everyMonths;
         const char* text;
+        PaymentFrequency frequency = PaymentFrequency::Monthly;
     };
+    // A repetition steps through the payments (a year: a year's payments), so a loan paid
+    // otherwise than monthly hears payments counted: 26 biweekly payments a year, 52 weekly.
     const Case cases[] = {
         {PrepaymentRepeat::Once, 0, "once"},
+        {PrepaymentRepeat::Once, 0, "once", PaymentFrequency::Biweekly},
+        {PrepaymentRepeat::EveryMonth, 0, "every payment", PaymentFrequency::Biweekly},
+        {PrepaymentRepeat::EveryYear, 0, "every 26 payments",
+         PaymentFrequency::AcceleratedBiweekly},
+        {PrepaymentRepeat::EveryYear, 0, "every 52 payments", PaymentFrequency::Weekly},
+        {PrepaymentRepeat::EveryNMonths, 1, "every payment", PaymentFrequency::Weekly},
+        {PrepaymentRepeat::EveryNMonths, 3, "every 3 payments", PaymentFrequency::Biweekly},
         {PrepaymentRepeat::EveryMonth, 0, "every month"},
         {PrepaymentRepeat::EveryYear, 0, "every year"},
         {PrepaymentRepeat::EveryNMonths, 3, "every 3 months"},
@@ -103,7 +113,7 @@ TEST(RepeatText, EachRepetitionInWords) {
         {static_cast<PrepaymentRepeat>(99), 0, "repeated in an unknown way"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RepeatText(c.repeat, c.everyMonths), c.text);
+        EXPECT_EQ(RepeatText(c.repeat, c.everyMonths, c.frequency), c.text);
     }
 }
 
