@@ -1,5 +1,7 @@
 // Entry point of the GUI tests: starts the toolkit (without running its main loop) around
 // the tests. Listing the tests needs no display, so the build can discover them.
+#include "toolkitmessages.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 // GTK, fontconfig and GLib keep caches for the life of the process; leak reports would only
@@ -27,6 +30,11 @@ extern "C" const char* __asan_default_options() {
 
 namespace {
 
+ToolkitFaultWatcher& Watcher() {
+    static ToolkitFaultWatcher watcher;
+    return watcher;
+}
+
 class TestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
@@ -34,18 +42,38 @@ public:
 
 // A critical of any library (GTK's failed assertions: a widget given a negative size, a
 // call on a widget that is gone) and a warning of GTK or GDK fail the test that caused it;
-// the message is still printed as GLib prints it.
-void FailOnToolkitCritical(const gchar* domain, GLogLevelFlags level, const gchar* message,
-                           gpointer) {
-    g_log_default_handler(domain, level, message, nullptr);
-    const std::string from = domain != nullptr ? domain : "";
+// the message is still written as GLib writes it. A writer sees every message, those GTK
+// logs structured (g_log_structured: gtk_box_gadget_distribute's criticals) as well as
+// those of g_log, which GLib's default handler hands on to the writer.
+GLogWriterOutput FailOnToolkitCritical(GLogLevelFlags level, const GLogField* fields, gsize count,
+                                       gpointer data) {
+    std::string from;
+    std::string message;
+    for (gsize i = 0; i < count; ++i) {
+        const std::string key = fields[i].key != nullptr ? fields[i].key : "";
+        // A length of -1: a nul-terminated string.
+        if ((key == "GLIB_DOMAIN" || key == "MESSAGE") && fields[i].length < 0 &&
+            fields[i].value != nullptr) {
+            (key == "MESSAGE" ? message : from) = static_cast<const char*>(fields[i].value);
+        }
+    }
+    const GLogWriterOutput written = g_log_writer_default(level, fields, count, data);
     const bool toolkit = from.rfind("Gtk", 0) == 0 || from.rfind("Gdk", 0) == 0;
     if ((level & G_LOG_LEVEL_CRITICAL) != 0 || (toolkit && (level & G_LOG_LEVEL_WARNING) != 0)) {
-        ADD_FAILURE() << from << ": " << (message != nullptr ? message : "");
+        if (Watcher()) {
+            Watcher()(level, from, message);
+        } else {
+            ADD_FAILURE() << from << ": " << message;
+        }
     }
+    return written;
 }
 
 } // namespace
+
+void WatchToolkitFaults(ToolkitFaultWatcher watcher) {
+    Watcher() = std::move(watcher);
+}
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
@@ -78,7 +106,7 @@ int main(int argc, char** argv) {
     wxEventLoopBase* const loop = wxTheApp->GetTraits()->CreateEventLoop();
     wxEventLoopBase::SetActive(loop);
 
-    g_log_set_default_handler(FailOnToolkitCritical, nullptr);
+    g_log_set_writer_func(FailOnToolkitCritical, nullptr, nullptr);
     const int result = RUN_ALL_TESTS();
 
     wxEventLoopBase::SetActive(nullptr);

@@ -10,6 +10,7 @@
 //   OSTREL_MONKEY_SECONDS  how long to run (default 20)
 #include "frmmain.h"
 #include "randominput.h"
+#include "toolkitmessages.h"
 
 #include <gtest/gtest.h>
 
@@ -91,24 +92,14 @@ extern "C" void OnFatalSignal(int signal) {
     ::raise(signal);
 }
 
-// GLib's and GTK's messages, structured or not: written as usual, and a critical (or worse)
-// fails the run.
-GLogWriterOutput OnGlibMessage(GLogLevelFlags level, const GLogField* fields, gsize count,
-                               gpointer data) {
+// A critical (or worse) of GLib or GTK, structured or not (the tests' one writer,
+// toolkitmessages.h, sees them all): a fault of the run.
+void OnToolkitFault(GLogLevelFlags level, const std::string& domain, const std::string& message) {
     if ((level & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_ERROR)) != 0) {
-        std::string domain;
-        std::string message;
-        for (gsize i = 0; i < count; ++i) {
-            const std::string key = fields[i].key;
-            if ((key == "GLIB_DOMAIN" || key == "MESSAGE") && fields[i].length < 0) {
-                (key == "MESSAGE" ? message : domain) = static_cast<const char*>(fields[i].value);
-            }
-        }
         const std::lock_guard<std::mutex> lock(Log().mutex);
         Log().faults.push_back(domain + " critical after action " +
                                std::to_string(Log().actions.size()) + ": " + message);
     }
-    return g_log_writer_default(level, fields, count, data);
 }
 
 void OnAssertion(const wxString& file, int line, const wxString& function, const wxString& cond,
@@ -227,7 +218,7 @@ TEST(RandomInputTest, WindowsSurviveARunOfRandomInput) {
         ::signal(fatal, OnFatalSignal);
     }
 #endif
-    g_log_set_writer_func(OnGlibMessage, nullptr, nullptr);
+    WatchToolkitFaults(OnToolkitFault);
     wxSetAssertHandler(OnAssertion);
 
     std::filesystem::path folder =
@@ -276,6 +267,7 @@ TEST(RandomInputTest, WindowsSurviveARunOfRandomInput) {
     watchdog.join();
     answers.Unregister();
     wxSetDefaultAssertHandler();
+    WatchToolkitFaults({});
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 
