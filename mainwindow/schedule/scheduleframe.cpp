@@ -300,7 +300,11 @@ void ScheduleFrame::ShowPaymentWords(PaymentFrequency frequency) {
     if (TxtExtraMonthly->GetToolTipText() != tip) {
         TxtExtraMonthly->SetToolTip(tip);
     }
-    SetTextIfOther(*RbMonthly, monthly ? "Mon&thly rows" : "Paymen&t rows");
+    if (SetTextIfOther(*RbMonthly, monthly ? "Mon&thly rows" : "Paymen&t rows")) {
+        // The wider label gets its width at once: GTK finds a radio button given less
+        // than its label needs a critical fault.
+        RbMonthly->GetParent()->Layout();
+    }
     Table->SetFrequency(frequency);
 }
 
