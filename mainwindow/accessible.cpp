@@ -104,6 +104,13 @@ void SetAccessibleName(wxWindow& window, const wxString& name) {
     }
 }
 
+void MakeTextFocusable(wxWindow& text) {
+    auto* widget = static_cast<GtkWidget*>(text.GetHandle());
+    if (widget != nullptr && GTK_IS_LABEL(widget)) {
+        gtk_label_set_selectable(GTK_LABEL(widget), TRUE);
+    }
+}
+
 void SetAccessibleDescription(wxWindow& window, const wxString& description) {
     for (GtkWidget* widget : WidgetsOf(window)) {
         atk_object_set_description(gtk_widget_get_accessible(widget), description.utf8_str());
@@ -211,6 +218,8 @@ void SetAccessibleName(wxWindow& window, const wxString& name) {
 }
 
 void SetAccessibleDescription(wxWindow&, const wxString&) {}
+
+void MakeTextFocusable(wxWindow&) {}
 
 void SetAccessibleRoleChart(wxWindow&) {}
 

@@ -42,6 +42,10 @@ void SetAccessibleRowHeaders(wxWindow& table);
 void DisableTypeAheadSearch(wxWindow& list);
 bool HasTypeAheadSearch(wxWindow& list); // for tests
 
+// A static text that takes the keyboard (its text can be selected and copied): on GTK a
+// selectable label, which Tab reaches when its window accepts the focus from its creation.
+void MakeTextFocusable(wxWindow& text);
+
 // A window that scrolls shows its scrollbars all the time, not only while the pointer
 // moves over it (GTK's overlay scrollbars), so that a person sees there is more below.
 void ShowScrollbarsAlways(wxWindow& window);

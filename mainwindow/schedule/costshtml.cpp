@@ -172,6 +172,29 @@ std::string AprHelpText() {
            "with your prepayments, the premiums until you may ask to cancel them).";
 }
 
+std::vector<CostLine> CostKeyLines(const CostSummary& summary, const Schedule& actual) {
+    // Each key figure by its line's label on the Costs page, and its name in the summary.
+    static const struct {
+        const char* line;
+        const char* name;
+    } keys[] = {{"APR (US, Regulation Z)", "APR (US, Regulation Z)"},
+                {"Effective rate (EU)", "Effective rate (EU)"},
+                {"Total required", "Housing cost each month"},
+                {"Ends", "Mortgage insurance ends"}};
+    const std::vector<CostSection> sections = CostSections(summary, actual);
+    std::vector<CostLine> lines;
+    for (const auto& key : keys) {
+        for (const CostSection& section : sections) {
+            for (const CostLine& line : section.lines) {
+                if (line.label == key.line) {
+                    lines.push_back({key.name, line.value, line.apr});
+                }
+            }
+        }
+    }
+    return lines;
+}
+
 std::string CostsHtml(const CostSummary& summary, const Schedule& actual) {
     std::string html = "<h3>Costs of the loan</h3>\n";
     const std::string borrowed = BorrowedText(summary);

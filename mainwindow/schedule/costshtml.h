@@ -44,6 +44,11 @@ std::string PaymentMonthText(const Schedule& schedule, int payment);
 // `actual` is the schedule the summary was made from (for the payments' months).
 std::vector<CostSection> CostSections(const CostSummary& summary, const Schedule& actual);
 
+// The costs' key figures for the schedule's summary, as CostSections writes them, in this
+// order: APR (US, Regulation Z), Effective rate (EU), Housing cost each month (the Total
+// required), Mortgage insurance ends (its Ends).
+std::vector<CostLine> CostKeyLines(const CostSummary& summary, const Schedule& actual);
+
 // What fees added to the loan do to the schedule: "The loan amount includes 3000.00 of
 // fees added to the loan; the payment repays it all at the same rate over the same
 // months." Empty without such fees.

@@ -97,9 +97,7 @@ CostsPanel::CostsPanel(wxWindow* parent)
             // Amounts and rates to the right, as in the summary; months as text. Room for a
             // long value from the start: the page is sized before it shows one.
             const bool amounts = index < 2;
-            auto* value =
-                new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                 amounts ? wxALIGN_RIGHT | wxST_NO_AUTORESIZE : 0);
+            auto* value = new ResultText(this, amounts ? wxALIGN_RIGHT | wxST_NO_AUTORESIZE : 0);
             value->SetMinSize(wxSize(value->GetTextExtent(amounts ? WideAmount : WideMonth).x, -1));
             if (line.apr) {
                 label->SetToolTip(aprHelp);
@@ -108,6 +106,7 @@ CostsPanel::CostsPanel(wxWindow* parent)
             grid->Add(label);
             grid->Add(value, 0, wxEXPAND);
             Values.push_back(value);
+            SetAccessibleLabel(*label, *value);
         }
         sectionSizer->Add(grid);
         pageSizer->Add(sectionSizer, 0, wxALL, FromDIP(4));
@@ -153,8 +152,8 @@ void CostsPanel::ShowSummary(const CostSummary& summary, const Schedule& actual)
     for (size_t index = 0; index < sections.size(); ++index) {
         for (const CostLine& line : sections[index].lines) {
             if (at < Values.size()) {
-                wxStaticText* value = Values[at++];
-                value->SetLabel(wxString::FromUTF8(line.value));
+                ResultText* value = Values[at++];
+                value->SetFigure(wxString::FromUTF8(line.label), wxString::FromUTF8(line.value));
                 if (index >= 2) {
                     value->Wrap(value->GetMinSize().x);
                 }

@@ -8,6 +8,7 @@
 
 #include "costsummary.h"
 #include "loandocument.h"
+#include "resulttext.h"
 #include "schedule.h"
 
 #include <wx/panel.h>
@@ -48,7 +49,7 @@ public:
     wxTextCtrl* TxtDues = nullptr;
     wxTextCtrl* TxtMortgageInsurance = nullptr;
     // Values in the order of CostSections, section after section, line after line.
-    std::vector<wxStaticText*> Values;
+    std::vector<ResultText*> Values;
     wxStaticText* LblProblems = nullptr; // one sentence a line; empty without problems
 
 protected:

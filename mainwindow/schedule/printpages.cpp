@@ -1,19 +1,48 @@
 #include "printpages.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
+
+// Where a heading's tag <h2>, <h3> or <h4> starts in html from `from` on; npos when none.
+size_t NextHeading(const std::string& html, size_t from) {
+    for (size_t at = html.find("<h", from); at != std::string::npos; at = html.find("<h", at + 1)) {
+        if (at + 3 < html.size() && html[at + 2] >= '2' && html[at + 2] <= '4' &&
+            html[at + 3] == '>') {
+            return at;
+        }
+    }
+    return std::string::npos;
+}
+
+// Whether a block is a heading and nothing more.
+bool OnlyHeading(const std::string& block) {
+    const size_t close = block.find("</h");
+    if (NextHeading(block, 0) != 0 || close == std::string::npos) {
+        return false;
+    }
+    const size_t end = block.find('>', close);
+    return end == std::string::npos ||
+           std::all_of(block.begin() + static_cast<std::ptrdiff_t>(end) + 1, block.end(),
+                       [](unsigned char c) { return std::isspace(c) != 0; });
+}
 
 class Paginator {
 public:
     explicit Paginator(const PageLayout& layout) : layout_(layout) {}
 
-    void AddLead(const std::string& lead) {
-        const std::string html = PageHtml(lead);
-        if (layout_.height(html) <= layout_.bodyHeight) {
-            body_ = lead;
+    void AddBlock(const std::string& block) {
+        if (layout_.height(PageHtml(body_ + block)) <= layout_.bodyHeight) {
+            body_ += block;
             return;
         }
+        if (!body_.empty()) {
+            Flush();
+            AddBlock(block);
+            return;
+        }
+        const std::string html = PageHtml(block);
         const std::vector<int> breaks = layout_.breaks(html);
         for (size_t band = 0; band + 1 < breaks.size(); ++band) {
             pages_.push_back({html, breaks[band], breaks[band + 1]});
@@ -105,9 +134,30 @@ private:
 
 } // namespace
 
+std::vector<std::string> LeadBlocks(const std::string& lead) {
+    std::vector<std::string> blocks;
+    std::string pending; // headings waiting for what they head
+    size_t start = 0;
+    while (start < lead.size()) {
+        const size_t next = NextHeading(lead, start + 1);
+        const size_t end = next == std::string::npos ? lead.size() : next;
+        std::string block = pending + lead.substr(start, end - start);
+        pending.clear();
+        if (OnlyHeading(lead.substr(start, end - start)) && next != std::string::npos) {
+            pending = std::move(block);
+        } else {
+            blocks.push_back(std::move(block));
+        }
+        start = end;
+    }
+    return blocks;
+}
+
 std::vector<PrintPage> PrintPages(const ScheduleDocument& document, const PageLayout& layout) {
     Paginator paginator(layout);
-    paginator.AddLead(document.lead);
+    for (const std::string& block : LeadBlocks(document.lead)) {
+        paginator.AddBlock(block);
+    }
     for (const DocumentTable& table : document.tables) {
         paginator.AddTable(table);
     }

@@ -33,8 +33,14 @@ struct PageLayout {
 // the table starts on the next page.
 constexpr size_t MinRowsUnderHeading = 3;
 
-// The document's pages: the lead first (in bands when it is taller than a page), then each
-// table's heading and as many rows under its header row as the page holds, the rest on the
-// next pages under "(continued)" headings. At least one page; a row taller than a whole
-// page is printed on a page of its own.
+// The lead's blocks: each heading (h2, h3, h4) and what follows it up to the next heading,
+// a heading with nothing under it joined to the block after it; text before the first
+// heading is a block of its own. Joined again they are the lead.
+std::vector<std::string> LeadBlocks(const std::string& lead);
+
+// The document's pages: the lead's blocks first, each whole on one page (the next page
+// when it does not fit under the blocks before it; in bands on pages of its own only when
+// it is taller than a page), then each table's heading and as many rows under its header
+// row as the page holds, the rest on the next pages under "(continued)" headings. At least
+// one page; a row taller than a whole page is printed on a page of its own.
 std::vector<PrintPage> PrintPages(const ScheduleDocument& document, const PageLayout& layout);

@@ -228,7 +228,8 @@ void ScheduleFrame::Recalculate() {
 
     const std::vector<SummaryLine> lines = ScheduleSummaryLines(schedule);
     for (size_t i = 0; i < lines.size() && i < SummaryValues.size(); ++i) {
-        SummaryValues[i]->SetLabel(wxString::FromUTF8(lines[i].value));
+        SummaryValues[i]->SetFigure(wxString::FromUTF8(lines[i].label),
+                                    wxString::FromUTF8(lines[i].value));
     }
     savingText_ = ExtrasSavingText(schedule, workup_.plain, workup_.plan.effect);
     // Wrapped to the summary's width (a recast's sentence is long).
@@ -240,6 +241,7 @@ void ScheduleFrame::Recalculate() {
     Costs->ShowSummary(workup_.costs, schedule);
     LblBorrowed->SetLabel(wxString::FromUTF8(BorrowedText(workup_.costs)));
     LblBorrowed->Wrap(FromDIP(300));
+    ShowCostKeys();
 
     ShowTable();
     Chart->SetData(ScheduleChartData(schedule, workup_.plain, workup_.plan));
@@ -323,7 +325,8 @@ void ScheduleFrame::OnCharHook(wxKeyEvent& event) {
 // The pages the key was pressed in turn (the inputs' when it was pressed in neither
 // column), and the new page's first control takes the keyboard.
 void ScheduleFrame::TurnPage(wxWindow* from, bool forward) {
-    wxNotebook* book = from != nullptr && Views->IsDescendant(from) ? Views : Pages;
+    wxNotebook* book =
+        (from != nullptr && Views->IsDescendant(from)) || !Pages->IsShown() ? Views : Pages;
     book->AdvanceSelection(forward);
     if (wxWindow* first = FirstControl(book->GetCurrentPage())) {
         first->SetFocus();
@@ -337,7 +340,7 @@ void ScheduleFrame::GiveFocusBack(const wxWeakRef<wxWindow>& control) {
     wxWindow* target = control.get();
     if (target == nullptr || !target->IsShownOnScreen() || !target->IsEnabled() ||
         wxGetTopLevelParent(target) != this) {
-        target = FirstControl(Pages->GetCurrentPage());
+        target = FirstControl((Pages->IsShown() ? Pages : Views)->GetCurrentPage());
     }
     if (target != nullptr) {
         target->SetFocus();

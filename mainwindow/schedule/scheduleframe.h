@@ -10,6 +10,7 @@
 #include "loandocument.h"
 #include "loanplan.h"
 #include "openloan.h"
+#include "resulttext.h"
 #include "schedule.h"
 #include "workup.h"
 
@@ -104,7 +105,7 @@ public:
 
     // Controls. The frame owns them (they are its children); these only refer to them.
     wxDatePickerCtrl* DateFirstPayment = nullptr;
-    std::vector<wxStaticText*> SummaryValues; // in the order of ScheduleSummaryLines
+    std::vector<ResultText*> SummaryValues; // in the order of ScheduleSummaryLines
     wxStaticText* LblSaving = nullptr;
     wxStaticText* LblBorrowed = nullptr; // what fees added to the loan do; empty without
     wxNotebook* Pages = nullptr;         // what is typed: Extra payments, Plan, Costs
@@ -119,12 +120,17 @@ public:
     wxRadioButton* RbYearly = nullptr;   // years of the loan
     wxRadioButton* RbCalendar = nullptr; // calendar years
     ScheduleTable* Table = nullptr;
+    // Hides the inputs' pages so that the table takes the window's width, or shows them.
+    wxButton* BtnInputs = nullptr;
     ScheduleChart* Chart = nullptr;
     wxButton* BtnExport = nullptr;
     wxButton* BtnPrint = nullptr;
     wxButton* BtnPreview = nullptr;
     wxButton* BtnPin = nullptr;
     wxButton* BtnClose = nullptr;
+
+    // The summary's costs' key figures (CostKeyLines), shown while any cost is entered.
+    std::vector<ResultText*> CostKeyValues;
 
 private:
     enum : int {
@@ -136,6 +142,7 @@ private:
         IdYearly,
         IdCalendar,
         IdTable,
+        IdInputs,
         IdExport,
         IdPrint,
         IdPreview,
@@ -150,6 +157,14 @@ private:
     void CreateResultPages();
     static wxWindow& DateKeyboardPart(wxDatePickerCtrl& picker);
     static wxWindow* FirstControl(wxWindow* page);
+    // The inputs hidden or shown, the button saying which it does next.
+    void ShowInputs(bool show);
+    // On the Table page, the inputs hidden while the table's columns do not all fit beside
+    // them; back on the other page, shown again when hidden so.
+    void FitTableBesideInputs();
+    void OnInputsButton(wxCommandEvent& event);
+    // The costs' key figures in the summary, their lines shown while any cost is entered.
+    void ShowCostKeys();
 
     // The keyboard: pages turned from anywhere, the focus given back after a dialog or the
     // preview (to the control that had it, else the first of the page), a calendar closed.
@@ -185,8 +200,10 @@ private:
     OpenLoan::Subscription following_;
     std::function<void()> onPin_;
     std::function<void()> onSaveLoan_;
-    wxWindow* summaryPage_ = nullptr; // the summary above the chart (a child of Views)
-    bool settingEntries_ = false;     // SetPlanEntries is filling the fields: no hook
+    wxWindow* summaryPage_ = nullptr;   // the summary above the chart (a child of Views)
+    wxSizer* costKeysGrid_ = nullptr;   // the lines of CostKeyValues
+    bool settingEntries_ = false;       // SetPlanEntries is filling the fields: no hook
+    bool inputsHiddenForTable_ = false; // hidden by FitTableBesideInputs, not by the person
     SavePathChooser choosePath_;
     std::unique_ptr<SchedulePrinting> printing_; // made when first needed
 };

@@ -2,10 +2,13 @@
 // two columns of pages, what the person types on the left (extra payments, the plan, the
 // costs) and what it comes to on the right (the summary with the chart, the table), and
 // the buttons below. Every page that can be taller than its room scrolls, its scrollbar
-// in view, so that the window fits a 1024x768 screen with nothing cut.
+// in view, so that the window fits a 1024x768 screen with nothing cut. On the Table page
+// of a window too narrow for the inputs beside every column, the inputs step aside (and
+// come back on the Summary page); a button on the Table page hides or shows them.
 #include "scheduleframe.h"
 
 #include "accessible.h"
+#include "costshtml.h"
 #include "costspanel.h"
 #include "planpanel.h"
 #include "schedulechart.h"
@@ -30,9 +33,9 @@
 
 namespace {
 
-// The size the window asks for on a large screen; on a smaller one it takes the screen's
-// work area.
-constexpr int PreferredWidth = 1060;
+// The size the window asks for on a large screen (room for the inputs beside every column
+// of the table); on a smaller one it takes the screen's work area.
+constexpr int PreferredWidth = 1240;
 constexpr int PreferredHeight = 800;
 
 // The least the pages of each column take before they scroll.
@@ -173,7 +176,7 @@ void ScheduleFrame::CreateResultPages() {
     for (const SummaryLine& line : ScheduleSummaryLines(Schedule{})) {
         auto* label = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, line.label);
         summaryGrid->Add(label);
-        auto* value = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, wxEmptyString);
+        auto* value = new ResultText(summaryBox->GetStaticBox());
         summaryGrid->Add(value, 0, wxALIGN_RIGHT);
         SummaryValues.push_back(value);
         // A screen reader reads each value with its line's label.
@@ -186,6 +189,18 @@ void ScheduleFrame::CreateResultPages() {
     summaryBox->Add(LblSaving, 0, wxALL | wxEXPAND, FromDIP(4));
     LblBorrowed = new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, wxEmptyString);
     summaryBox->Add(LblBorrowed, 0, wxALL | wxEXPAND, FromDIP(4));
+    // The costs' key figures below, as the Costs page words them.
+    costKeysGrid_ = new wxFlexGridSizer(0, 2, FromDIP(2), FromDIP(16));
+    for (const CostLine& line : CostKeyLines(CostSummary{}, Schedule{})) {
+        auto* label =
+            new wxStaticText(summaryBox->GetStaticBox(), wxID_ANY, wxString::FromUTF8(line.label));
+        costKeysGrid_->Add(label);
+        auto* value = new ResultText(summaryBox->GetStaticBox(), wxALIGN_RIGHT);
+        costKeysGrid_->Add(value, 0, wxALIGN_RIGHT);
+        CostKeyValues.push_back(value);
+        SetAccessibleLabel(*label, *value);
+    }
+    summaryBox->Add(costKeysGrid_, 0, wxALL, FromDIP(4));
     summarySizer->Add(summaryBox, 0, wxALL | wxEXPAND, FromDIP(5));
     // The box is named by its own title (the toolkit would give the title to whatever
     // control follows the box).
@@ -207,7 +222,10 @@ void ScheduleFrame::CreateResultPages() {
     rowsSizer->Add(RbYearly, 0, wxALL, FromDIP(5));
     RbCalendar = new wxRadioButton(tablePage, IdCalendar, "Ca&lendar years");
     rowsSizer->Add(RbCalendar, 0, wxALL, FromDIP(5));
-    tableSizer->Add(rowsSizer, 0, wxLEFT | wxRIGHT | wxTOP, FromDIP(5));
+    rowsSizer->AddStretchSpacer();
+    BtnInputs = new wxButton(tablePage, IdInputs, "&Hide inputs");
+    rowsSizer->Add(BtnInputs, 0, wxALL | wxALIGN_CENTER_VERTICAL, FromDIP(5));
+    tableSizer->Add(rowsSizer, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, FromDIP(5));
     Table = new ScheduleTable(tablePage, IdTable);
     Table->SetMinSize(FromDIP(wxSize(300, TableMinimumHeight)));
     DisableTypeAheadSearch(*Table);
@@ -217,6 +235,67 @@ void ScheduleFrame::CreateResultPages() {
     Views->AddPage(tablePage, "Table");
     SetAccessibleUnlabelled(*Views);
     SetAccessibleName(*Views, "Summary, chart and table");
+    Bind(wxEVT_BUTTON, &ScheduleFrame::OnInputsButton, this, IdInputs);
+    Views->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == Views) {
+            FitTableBesideInputs();
+        }
+    });
+    // The yearly rows' titles are wider: measured once the table has them.
+    for (wxRadioButton* rows : {RbMonthly, RbYearly, RbCalendar}) {
+        rows->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& event) {
+            event.Skip();
+            CallAfter([this] { FitTableBesideInputs(); });
+        });
+    }
+}
+
+void ScheduleFrame::ShowCostKeys() {
+    const bool shown = AnyCostEntered(Costs->GetEntries());
+    const std::vector<CostLine> lines = CostKeyLines(workup_.costs, workup_.schedule);
+    for (size_t i = 0; i < lines.size() && i < CostKeyValues.size(); ++i) {
+        CostKeyValues[i]->SetFigure(wxString::FromUTF8(lines[i].label),
+                                    wxString::FromUTF8(lines[i].value));
+        // A long end ("at 78 % of the original value ..., after payment 129 (...), date").
+        CostKeyValues[i]->Wrap(FromDIP(300));
+    }
+    costKeysGrid_->ShowItems(shown);
+}
+
+void ScheduleFrame::ShowInputs(bool show) {
+    if (Pages->IsShown() == show) {
+        return;
+    }
+    const bool focusInside = FindFocus() != nullptr && Pages->IsDescendant(FindFocus());
+    Pages->Show(show);
+    BtnInputs->SetLabel(show ? "&Hide inputs" : "S&how inputs");
+    Layout();
+    if (focusInside) {
+        BtnInputs->SetFocus();
+    }
+}
+
+void ScheduleFrame::FitTableBesideInputs() {
+    if (Views->GetCurrentPage() != Table->GetParent()) {
+        if (inputsHiddenForTable_) {
+            inputsHiddenForTable_ = false;
+            ShowInputs(true);
+        }
+        return;
+    }
+    if (!Pages->IsShown()) {
+        return;
+    }
+    if (Table->ColumnsWidth() > Table->GetClientSize().x) {
+        inputsHiddenForTable_ = true;
+        ShowInputs(false);
+    }
+}
+
+void ScheduleFrame::OnInputsButton(wxCommandEvent&) {
+    inputsHiddenForTable_ = false;
+    ShowInputs(!Pages->IsShown());
 }
 
 // The part of a date picker that takes the keyboard: the text field of the generic picker

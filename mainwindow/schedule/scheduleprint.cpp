@@ -3,6 +3,7 @@
 #include "datetext.h"
 
 #include <wx/datetime.h>
+#include <wx/display.h>
 #include <wx/html/htmprint.h>
 
 #include <algorithm>
@@ -211,10 +212,36 @@ bool SchedulePrinting::Preview(const ScheduleDocument& document) {
         delete preview;
         return false;
     }
-    auto* frame = new wxPreviewFrame(preview, parent_, name_ + " Preview", wxPoint(100, 100),
-                                     wxSize(650, 500));
-    frame->Centre(wxBOTH);
+    const int display = parent_ != nullptr ? wxDisplay::GetFromWindow(parent_) : wxNOT_FOUND;
+    const wxRect area =
+        wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    auto* frame = new wxPreviewFrame(preview, parent_, name_ + " Preview", area.GetPosition(),
+                                     area.GetSize());
     frame->Initialize();
+    FitWholePage(*frame, *preview, area);
     frame->Show(true);
     return true;
+}
+
+void FitWholePage(wxPreviewFrame& frame, wxPrintPreviewBase& preview, const wxRect& area) {
+    wxPreviewCanvas* canvas = preview.GetCanvas();
+    if (canvas == nullptr) {
+        return;
+    }
+    frame.SetSize(area);
+    frame.Layout();
+    // The zooms the preview's own choice offers, largest first: the first at which the
+    // page and its margins (the area the canvas scrolls) need no scrolling.
+    static constexpr int Zooms[] = {100, 95, 90, 85, 80, 75, 70, 65, 60, 55,
+                                    50,  45, 40, 35, 30, 25, 20, 15, 10};
+    for (const int zoom : Zooms) {
+        preview.SetZoom(zoom);
+        if (canvas->GetVirtualSize() == canvas->GetClientSize()) {
+            break;
+        }
+    }
+    // The bar's choice shows the zoom chosen.
+    if (wxPreviewControlBar* bar = frame.GetControlBar()) {
+        bar->SetZoomControl(preview.GetZoom());
+    }
 }

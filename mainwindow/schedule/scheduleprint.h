@@ -73,6 +73,10 @@ private:
     bool paginated_ = false;
 };
 
+// Sizes a print preview's frame to `area` (a screen's work area) and shows a whole page in
+// it: the largest of the preview's zooms (100 % at most) at which the page fits.
+void FitWholePage(wxPreviewFrame& frame, wxPrintPreviewBase& preview, const wxRect& area);
+
 // The window's printing: the print data that one print hands to the next, the print dialog
 // and the preview.
 class SchedulePrinting {

@@ -8,8 +8,10 @@
 
 namespace {
 
-// What a column header takes beside its title: the padding on both sides.
+// What a column header takes beside its title: the padding on both sides; and what a cell
+// takes beside its text.
 constexpr int HeaderPadding = 28;
+constexpr int CellPadding = 16;
 
 wxString TableName(bool yearly) {
     return yearly ? "Schedule by year" : "Schedule by month";
@@ -62,6 +64,7 @@ void ScheduleTable::SetRows(std::vector<ScheduleRow> rows, bool yearly) {
         SetAccessibleName(*this, TableName(yearly_));
     }
     model_->SetRows(std::move(rows));
+    FitColumns();
     const unsigned count = model_->GetCount();
     for (const unsigned row : selected) {
         if (row < count) {
@@ -74,6 +77,29 @@ void ScheduleTable::SetRows(std::vector<ScheduleRow> rows, bool yearly) {
         const int perPage = std::max(GetCountPerPage(), 1);
         const unsigned last = std::min(count - 1, topRow + static_cast<unsigned>(perPage) - 1);
         EnsureVisible(model_->GetItem(last));
+    }
+}
+
+void ScheduleTable::FitColumns() {
+    const unsigned count = model_->GetCount();
+    columnsWidth_ = 0;
+    for (unsigned column = 0; column < GetColumnCount(); ++column) {
+        // The longest text of the column (its digits all as wide: the font's figures are
+        // tabular), then its width on the screen beside the title's.
+        wxString longest;
+        for (unsigned row = 0; row < count; ++row) {
+            wxString text = model_->CellText(row, column);
+            if (text.length() > longest.length()) {
+                longest = std::move(text);
+            }
+        }
+        wxDataViewColumn* shown = GetColumn(column);
+        const int width = std::max(GetTextExtent(shown->GetTitle()).x + FromDIP(HeaderPadding),
+                                   GetTextExtent(longest).x + FromDIP(CellPadding));
+        columnsWidth_ += width;
+        if (shown->GetWidth() != width) {
+            shown->SetWidth(width);
+        }
     }
 }
 

@@ -14,7 +14,8 @@ public:
     ScheduleTable(wxWindow* parent, wxWindowID id,
                   std::vector<ScheduleTableColumn> columns = ScheduleTableColumns());
 
-    // Shows these rows (a copy is kept) with the monthly or the yearly column titles. Rows
+    // Shows these rows (a copy is kept) with the monthly or the yearly column titles, each
+    // column fitted to its title and its cells. Rows
     // of the same view as before keep the selection and the page in view, as far as the new
     // rows go.
     void SetRows(std::vector<ScheduleRow> rows, bool yearly);
@@ -25,6 +26,10 @@ public:
     unsigned RowCount() const { return model_->GetCount(); }
     wxString CellText(unsigned row, unsigned column) const;
 
+    // The width the columns take together, each fitted to its title and its cells (the
+    // toolkit gives them that width when it next lays the table out).
+    int ColumnsWidth() const { return columnsWidth_; }
+
     // Selects the row (by number from 0) in addition to those selected.
     void SelectRow(unsigned row);
 
@@ -32,6 +37,10 @@ public:
     wxString SelectedRowsText() const;
 
 private:
+    // Each column as wide as its title or its widest cell, whichever is wider.
+    void FitColumns();
+
     wxObjectDataPtr<ScheduleTableModel> model_;
     bool yearly_ = false;
+    int columnsWidth_ = 0;
 };

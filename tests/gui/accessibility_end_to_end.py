@@ -156,7 +156,8 @@ def check_names(frame, window):
             continue
         named += 1
         labels = labels_of(obj)
-        if labels and labels[0] != name:
+        # A figure is named by its label and itself: "Monthly payment 1,933.28".
+        if labels and labels[0] != name and not name.startswith(labels[0] + " "):
             fail("%s: %s is labelled %r" % (window, describe(obj), labels[0]))
         if (obj.description or "").strip() == name:
             fail("%s: %s has its name as its description" % (window, describe(obj)))
@@ -343,6 +344,12 @@ FIRST_YEAR = _first.year
 _last_month = _first.month - 1 + 59
 PAYOFF_MONTH = "%s %d" % (calendar.month_name[_last_month % 12 + 1],
                           _first.year + _last_month // 12)
+# The summary's figures as Tab reaches them, each read with its name
+# (reference_schedule.py 10000000 0.06 193328 60).
+SUMMARY_FIGURES = ["Loan amount 100,000.00", "Annual interest rate 6 %",
+                   "Monthly payment 1,933.28", "Number of payments 60",
+                   "Paid off after 5 years 0 months", "Paid off in " + PAYOFF_MONTH,
+                   "Total paid 115,996.84", "Total interest 15,996.84"]
 
 
 def find_role(frame, role):
@@ -465,6 +472,9 @@ def check_pages_by_keyboard(tracker, schedule, schedule_id):
     for name in COSTS_FIELDS:
         if not any(obj.name == name for obj in controls):
             fail("the Costs page has no field named %r" % name)
+    # Its figures are read with their names: without costs the APR is the note rate.
+    if not any(obj.name == "APR (US, Regulation Z) 6.000 %" for obj in controls):
+        fail("the Costs page's APR is not read as 'APR (US, Regulation Z) 6.000 %'")
     key("ctrl+Prior", "ctrl+Prior", window=schedule_id)
     wait_for("the first page again",
              lambda: selected_page(schedule, INPUT_PAGES) == "Extra payments", 5)
@@ -562,7 +572,8 @@ def main():
     schedule_stops = check_tab_order(
         tracker, schedule_id, "schedule window",
         ["First payment", "Extra payments", "Extra each month", "One-off extra payment",
-         "in month", "Summary and chart", CHART_NAME, "Export CSV...", "Print...",
+         "in month", "Summary and chart"] + SUMMARY_FIGURES + [CHART_NAME, "Export CSV...",
+         "Print...",
          "Print Preview...", "Pin for Comparison", "Close"],
         schedule_controls)
     step("Ctrl+PageDown through the pages")

@@ -148,6 +148,32 @@ TEST_F(ScheduleWindowAccessibilityTest, ExtraPaymentFieldsAreNamedByTheirLabels)
     EXPECT_EQ(AccessibleLabelOf(*window->SummaryValues.at(7)), "Total interest");
 }
 
+// Each figure of the summary takes the keyboard and is named by its line's label and the
+// figure, the name following the figure as it changes (which the toolkit announces): 60
+// payments cost 15,996.84 of interest, 200.00 more each month makes 54 payments and
+// 14,233.15 (reference_schedule.py 10000000 0.06 193328 60 [20000]).
+TEST_F(ScheduleWindowAccessibilityTest, EachFigureOfTheSummaryIsReadWithItsName) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    for (ResultText* value : window->SummaryValues) {
+        EXPECT_TRUE(value->CanAcceptFocusFromKeyboard()) << value->GetLabel();
+    }
+    const struct {
+        const char* extra;
+        const char* payments;
+        const char* interest;
+    } cases[] = {{"", "Number of payments 60", "Total interest 15,996.84"},
+                 {"200", "Number of payments 54", "Total interest 14,233.15"},
+                 {"", "Number of payments 60", "Total interest 15,996.84"}};
+    for (const auto& c : cases) {
+        window->TxtExtraMonthly->SetValue(c.extra);
+        ProcessPending();
+        EXPECT_EQ(AccessibleName(*window->SummaryValues.at(3)).utf8_string(), c.payments);
+        EXPECT_EQ(AccessibleName(*window->SummaryValues.at(7)).utf8_string(), c.interest);
+    }
+    EXPECT_EQ(AccessibleName(*window->SummaryValues.at(0)).utf8_string(), "Loan amount 100,000.00");
+}
+
 TEST_F(ScheduleWindowAccessibilityTest, TheChartIsDescribedInWordsAndFollowsTheData) {
     ScheduleFrame* window = OpenSchedule();
     ASSERT_NE(window, nullptr);

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -91,6 +93,37 @@ protected:
         return {};
     }
 
+    // What a screen reader reads for the value on the line with this label.
+    wxString ReadAs(const std::string& label) const {
+        size_t index = 0;
+        for (const CostSection& section : CostSections(CostSummary{}, Schedule{})) {
+            for (const CostLine& line : section.lines) {
+                if (line.label == label) {
+                    return AccessibleName(*window_->Costs->Values.at(index));
+                }
+                ++index;
+            }
+        }
+        ADD_FAILURE() << "no line " << label;
+        return {};
+    }
+
+    // The value the Summary shows beside the label of one of the costs' key figures, as one
+    // line; empty when its line is not shown.
+    wxString InSummary(const wxString& label) const {
+        const wxWindowList& lines = window_->SummaryValues.front()->GetParent()->GetChildren();
+        for (auto line = lines.begin(); line != lines.end(); ++line) {
+            auto* text = dynamic_cast<wxStaticText*>(*line);
+            if (text != nullptr && text->GetLabel() == label && std::next(line) != lines.end()) {
+                auto* value = dynamic_cast<wxStaticText*>(*std::next(line));
+                return value != nullptr && value->IsShown() && text->IsShown() ? Unwrapped(value)
+                                                                               : wxString();
+            }
+        }
+        ADD_FAILURE() << "no line " << label << " in the summary";
+        return {};
+    }
+
     // A label's text as one line: the window wraps long ones to its width.
     static wxString Unwrapped(wxStaticText* label) {
         wxString text = label->GetLabel();
@@ -123,8 +156,19 @@ TEST_F(CostsPageTest, WithoutCostsTheScheduleIsTodaysAndTheAprIsTheNoteRate) {
     EXPECT_EQ(Shown("Loan-to-value"), "none");
     EXPECT_EQ(Shown("Total required"), "1,798.65");
     EXPECT_EQ(Shown("Cancel on request"), "none");
+    // Each figure read with its name, and Tab reaches it.
+    EXPECT_EQ(ReadAs("APR (US, Regulation Z)"), "APR (US, Regulation Z) 6.000 %");
+    EXPECT_EQ(ReadAs("Total required"), "Total required 1,798.65");
+    for (ResultText* value : window_->Costs->Values) {
+        EXPECT_TRUE(value->AcceptsFocusFromKeyboard());
+    }
     EXPECT_TRUE(Problems().empty()) << Problems();
     EXPECT_TRUE(window_->LblBorrowed->GetLabel().empty());
+    // Without costs the Summary shows none of the costs' figures.
+    for (const char* label : {"APR (US, Regulation Z)", "Effective rate (EU)",
+                              "Housing cost each month", "Mortgage insurance ends"}) {
+        EXPECT_EQ(InSummary(label), "") << label;
+    }
     // The printed document is the one without costs.
     EXPECT_EQ(window_->DocumentHtml(), wxString::FromUTF8(ScheduleHtml(schedule, window_->GetPlan(),
                                                                        "", LocaleDateText, false)));
@@ -322,6 +366,12 @@ TEST_P(CostsPageRates, ShowTheThreeRatesAndWhatEndsTheInsurance) {
     EXPECT_TRUE(Shown("Ends").StartsWith(c.ends)) << Shown("Ends");
     EXPECT_EQ(Shown("Paid in all"), c.paidInAll);
     EXPECT_TRUE(Problems().empty()) << Problems();
+    // The Summary beside the table and the chart shows the key figures too.
+    EXPECT_EQ(InSummary("APR (US, Regulation Z)"), c.aprUs);
+    EXPECT_EQ(InSummary("Effective rate (EU)"), c.aprEu);
+    EXPECT_EQ(InSummary("Housing cost each month"), c.totalRequired);
+    EXPECT_TRUE(InSummary("Mortgage insurance ends").StartsWith(c.ends))
+        << InSummary("Mortgage insurance ends");
     const wxString document = window_->DocumentHtml();
     EXPECT_TRUE(document.Contains(wxString::Format(
         "<tr><td>Your rate with this plan</td><td align=\"right\">%s</td></tr>", c.rateWithPlan)));

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -27,6 +29,7 @@
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/dir.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
@@ -522,6 +525,25 @@ TEST_F(ScheduleWindowTest, PrintPreviewOpensAPreviewFrame) {
     EXPECT_EQ(preview->GetParent(), window);
     EXPECT_TRUE(preview->IsShown());
     EXPECT_TRUE(preview->GetTitle().StartsWith("Amortization Schedule")) << preview->GetTitle();
+    // A whole page in view, on the screen's work area: the page with its margins (the
+    // area the canvas scrolls) no larger than the canvas, at a zoom a person reads (on the
+    // 1280x1024 test screen an A4 page, 1,123 px high at 100 % and 96 px an inch, is whole
+    // at 80 %; the frame asked at 650x500 showed half a page at its 70 %).
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    EXPECT_TRUE(area.Contains(preview->GetRect()))
+        << preview->GetSize().x << "x" << preview->GetSize().y;
+    ASSERT_NE(preview->GetControlBar(), nullptr);
+    wxPrintPreviewBase* shown = preview->GetControlBar()->GetPrintPreview();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->GetCanvas(), nullptr);
+    const wxSize page = shown->GetCanvas()->GetVirtualSize();
+    const wxSize view = shown->GetCanvas()->GetClientSize();
+    EXPECT_LE(page.x, view.x);
+    EXPECT_LE(page.y, view.y);
+    EXPECT_GE(shown->GetZoom(), 50);
+    EXPECT_EQ(preview->GetControlBar()->GetZoomControl(), shown->GetZoom());
+    std::printf("Preview %dx%d at %d %%, page and margins %dx%d in %dx%d\n", preview->GetSize().x,
+                preview->GetSize().y, shown->GetZoom(), page.x, page.y, view.x, view.y);
     wxWeakRef<wxPreviewFrame> previewAlive(preview);
     preview->Close(true);
     ProcessPending();

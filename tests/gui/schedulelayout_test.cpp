@@ -159,7 +159,8 @@ int ExpectNothingCut(wxWindow& parent, wxWindow& frame, const std::string& where
 struct ScreenSize {
     int width;
     int height;
-    unsigned tableRows; // the least number of rows the table shows
+    unsigned tableRows;     // the least number of rows the table shows
+    bool inputsBesideTable; // room for the inputs beside every column of the table
 };
 
 void PrintTo(const ScreenSize& size, std::ostream* out) {
@@ -242,13 +243,65 @@ TEST_P(ScheduleLayoutTest, TheTableAndTheChartHaveRoom) {
     RecordProperty("visible_rows", static_cast<int>(rows));
     RecordProperty("chart_height", window->Chart->GetClientSize().y);
     std::printf("%dx%d: the table shows %u rows; ", GetParam().width, GetParam().height, rows);
+    // Every column in view beside every input page, Balance too, with no column narrower
+    // than its title or its widest cell (the default loan's 5 yearly and 60 monthly rows;
+    // then 300,000.00 over 360 months, whose balances have six digits before the point).
+    for (const char* amount : {"", "300000"}) {
+        if (*amount != '\0') {
+            frame_->TxtLoanAmount->SetValue(amount);
+            frame_->TxtMonths->SetValue("360");
+            window = OpenSchedule();
+            ASSERT_NE(window, nullptr);
+            window->SetSize(GetParam().width, GetParam().height);
+            window->SendSizeEvent();
+        }
+        for (wxRadioButton* rows : {window->RbMonthly, window->RbYearly}) {
+            ChooseRows(rows);
+            for (size_t input = 0; input < window->Pages->GetPageCount(); ++input) {
+                window->Pages->SetSelection(input);
+                window->Views->SetSelection(1);
+                ProcessPending();
+                const std::string where = (window->Pages->GetPageText(input) + ", " +
+                                           rows->GetLabelText() + ", " + amount)
+                                              .utf8_string();
+                ScheduleTable& table = *window->Table;
+                int widths = 0;
+                for (unsigned column = 0; column < table.GetColumnCount(); ++column) {
+                    const int width = table.GetColumn(column)->GetWidth();
+                    widths += width;
+                    int widest = table.GetTextExtent(table.GetColumn(column)->GetTitle()).x;
+                    for (unsigned row = 0; row < table.RowCount(); ++row) {
+                        widest =
+                            std::max(widest, table.GetTextExtent(table.CellText(row, column)).x);
+                    }
+                    EXPECT_GT(width, widest) << where << ": column " << column;
+                }
+                EXPECT_LE(widths, table.GetClientSize().x) << where;
+                EXPECT_EQ(window->Pages->IsShown(), GetParam().inputsBesideTable) << where;
+                std::printf("%s: columns %d px in %d; ", where.c_str(), widths,
+                            table.GetClientSize().x);
+            }
+        }
+    }
     window->Views->SetSelection(0);
     ProcessPending();
     std::printf("the chart is %d px tall\n", window->Chart->GetClientSize().y);
+    // Back on the summary, the inputs are back; on the table, the button hides and shows
+    // them, and they stay as the person left them.
+    EXPECT_TRUE(window->Pages->IsShown());
+    window->Views->SetSelection(1);
+    ProcessPending();
+    for (const bool shown : {!GetParam().inputsBesideTable, GetParam().inputsBesideTable}) {
+        EXPECT_EQ(window->BtnInputs->GetLabelText(), shown ? "Show inputs" : "Hide inputs");
+        Click(window->BtnInputs);
+        ProcessPending();
+        EXPECT_EQ(window->Pages->IsShown(), shown);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScheduleLayoutTest,
-                         testing::Values(ScreenSize{1024, 768, 8}, ScreenSize{1280, 1024, 15}),
+                         testing::Values(ScreenSize{1024, 768, 8, false},
+                                         ScreenSize{1280, 1024, 15, true}),
                          [](const testing::TestParamInfo<ScreenSize>& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
@@ -268,6 +321,7 @@ TEST_F(ScheduleWindowTest, TheTableHeadersAreWhole) {
     ScheduleFrame* window = OpenSchedule();
     ASSERT_NE(window, nullptr);
     ChooseRows(window->RbYearly);
+    ProcessPending(); // the widths the toolkit gives the columns when it lays them out
     for (unsigned column = 0; column < window->Table->GetColumnCount(); ++column) {
         const wxString title = window->Table->GetColumn(column)->GetTitle();
         EXPECT_GT(window->Table->GetColumn(column)->GetWidth(), window->GetTextExtent(title).x)

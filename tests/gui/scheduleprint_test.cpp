@@ -17,6 +17,7 @@
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -335,6 +336,88 @@ TEST_P(PrintedPaper, EveryPageHasEveryColumnAndTheHeaderRow) {
                   wxString::Format("Page %d of %d", printed.pages, printed.pages).utf8_string()),
               std::string::npos);
     std::printf("%s, 360 months with a plan: %d pages\n", name.utf8_str().data(), printed.pages);
+}
+
+// The page (from 0) whose line, trimmed, is the text; -1 when none is.
+int PageWithLine(const std::vector<std::string>& pages, const std::string& text) {
+    for (size_t page = 0; page < pages.size(); ++page) {
+        std::istringstream lines(pages[page]);
+        for (std::string line; std::getline(lines, line);) {
+            const size_t first = line.find_first_not_of(' ');
+            const size_t last = line.find_last_not_of(' ');
+            if (first != std::string::npos && line.substr(first, last - first + 1) == text) {
+                return static_cast<int>(page);
+            }
+        }
+    }
+    return -1;
+}
+
+// The page (from 0) after `from` on which a line starts with the text; -1 when none does.
+int PageWithLineStart(const std::vector<std::string>& pages, int from, const std::string& text) {
+    for (size_t page = static_cast<size_t>(std::max(from, 0)); page < pages.size(); ++page) {
+        std::istringstream lines(pages[page]);
+        for (std::string line; std::getline(lines, line);) {
+            const size_t first = line.find_first_not_of(' ');
+            if (first != std::string::npos && line.compare(first, text.size(), text) == 0) {
+                return static_cast<int>(page);
+            }
+        }
+    }
+    return -1;
+}
+
+// Each section of the costs printed whole on one page: its heading with its first and last
+// lines, however long the plan above it (a loan of 300,000.00 at 6.5 % over 360 months with
+// mortgage insurance, and 0 to 14 rate changes, each a line of the plan's block: the
+// insurance's last lines fell alone on a page of their own). A long value wraps its
+// label ("Cancel on / request").
+TEST_P(PrintedPaper, EachSectionOfTheCostsIsWholeOnOnePage) {
+    frame_->TxtLoanAmount->SetValue("300000");
+    frame_->TxtRate->SetValue("6.5");
+    frame_->TxtMonths->SetValue("360");
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    dialogs_.showPrintDialogs = true;
+    CostEntries costs;
+    costs.pointsPercent = "1";
+    costs.feesAtClosing = "3,000";
+    costs.homePrice = "320,000";
+    costs.downPayment = "20,000";
+    costs.pmiPercentYear = "0.5";
+    costs.propertyTaxYear = "3,600";
+    window->SetCostEntries(costs);
+    const struct {
+        const char* heading;
+        const char* first;
+        const char* last;
+    } sections[] = {{"The loan", "Amount borrowed", "Loan-to-value"},
+                    {"Each month", "Principal and interest", "Total with extra"},
+                    {"Mortgage insurance", "Cancel on", "Paid in all"}};
+    for (const int changes : {0, 2, 4, 6, 8, 10, 12, 14}) {
+        LoanDocument doc;
+        window->GetPlanEntries(doc);
+        doc.rateChanges.clear();
+        for (int change = 0; change < changes; ++change) {
+            doc.rateChanges.push_back(
+                {{13 + 12 * change, std::nullopt}, change % 2 == 0 ? "7" : "6.5"});
+        }
+        window->SetPlanEntries(doc);
+        ProcessPending();
+        const std::string name = "costs-" + std::to_string(changes) + "-" + GetParam().name;
+        const std::vector<std::string> pages =
+            PrintToPdf(window, GetParam().paper, Folder(), name.c_str());
+        ASSERT_GE(pages.size(), 2u) << name;
+        for (const auto& section : sections) {
+            const int heading = PageWithLine(pages, section.heading);
+            ASSERT_GE(heading, 0) << name << ": " << section.heading;
+            EXPECT_EQ(PageWithLineStart(pages, heading, section.first), heading)
+                << name << ": " << section.first << "\n"
+                << pages[static_cast<size_t>(heading)];
+            EXPECT_EQ(PageWithLineStart(pages, heading, section.last), heading)
+                << name << ": " << section.last;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paper, PrintedPaper,
