@@ -1,5 +1,7 @@
 #include "accessible.h"
 
+#include <algorithm>
+
 #include <wx/dc.h>
 #include <wx/pen.h>
 #include <wx/settings.h>
@@ -147,6 +149,26 @@ void DisableTypeAheadSearch(wxWindow& list) {
     }
 }
 
+bool RowsShown(wxWindow& list, unsigned& first, unsigned& last) {
+    for (GtkWidget* widget : WidgetsOf(list)) {
+        GtkTreePath* start = nullptr;
+        GtkTreePath* end = nullptr;
+        if (!GTK_IS_TREE_VIEW(widget) || !gtk_widget_get_realized(widget) ||
+            !gtk_tree_view_get_visible_range(GTK_TREE_VIEW(widget), &start, &end)) {
+            continue;
+        }
+        const int from =
+            gtk_tree_path_get_depth(start) > 0 ? gtk_tree_path_get_indices(start)[0] : 0;
+        const int to = gtk_tree_path_get_depth(end) > 0 ? gtk_tree_path_get_indices(end)[0] : 0;
+        gtk_tree_path_free(start);
+        gtk_tree_path_free(end);
+        first = static_cast<unsigned>(std::max(from, 0));
+        last = static_cast<unsigned>(std::max({to, from, 0}));
+        return true;
+    }
+    return false;
+}
+
 bool HasTypeAheadSearch(wxWindow& list) {
     for (GtkWidget* widget : WidgetsOf(list)) {
         if (GTK_IS_TREE_VIEW(widget) && gtk_tree_view_get_enable_search(GTK_TREE_VIEW(widget))) {
@@ -228,6 +250,10 @@ void SetAccessibleLabel(wxWindow&, wxWindow&) {}
 void SetAccessibleUnlabelled(wxWindow&) {}
 
 void DisableTypeAheadSearch(wxWindow&) {}
+
+bool RowsShown(wxWindow&, unsigned&, unsigned&) {
+    return false;
+}
 
 bool HasTypeAheadSearch(wxWindow&) {
     return false;

@@ -42,6 +42,10 @@ void SetAccessibleRowHeaders(wxWindow& table);
 void DisableTypeAheadSearch(wxWindow& list);
 bool HasTypeAheadSearch(wxWindow& list); // for tests
 
+// The first and last rows (from 0) that a list drawn by the toolkit shows, where the
+// toolkit says (GTK's tree view, once drawn); false otherwise.
+bool RowsShown(wxWindow& list, unsigned& first, unsigned& last);
+
 // A static text that takes the keyboard (its text can be selected and copied): on GTK a
 // selectable label, which Tab reaches when its window accepts the focus from its creation.
 void MakeTextFocusable(wxWindow& text);

@@ -154,8 +154,8 @@ void FrmMain::ShowReportAndSchedule(bool openSchedule) {
             schedule->Raise();
         }
     } else if (openSchedule) {
-        ScheduleWindow = new ScheduleFrame(this, solved.terms); // owned by this frame
-        ScheduleWindow->Follow(loan_);
+        // Owned by this frame; it follows the loan.
+        ScheduleWindow = new ScheduleFrame(this, solved.terms, loan_);
         ScheduleWindow->SetOnPin([this] { ShowComparison(true); });
         // Ctrl+S saves the loan from the schedule window as from this one.
         ScheduleWindow->SetOnSaveLoan([this] { files_->Save(); });

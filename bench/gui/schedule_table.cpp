@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <utility>
@@ -34,8 +35,11 @@ namespace {
 
 constexpr int Repetitions = 30;
 
-// The cells the table's model has written since the count was last cleared.
+// The cells the table's model has written since the count was last cleared, and whether
+// it has written a cell of the row watched (from 0) since then.
 std::size_t cellsAsked = 0;
+int watchedRow = -1;
+bool watchedRowAsked = false;
 
 // The schedule's columns, each counting the cells it writes.
 std::vector<ScheduleTableColumn> CountingColumns() {
@@ -43,6 +47,7 @@ std::vector<ScheduleTableColumn> CountingColumns() {
     for (ScheduleTableColumn& column : columns) {
         column.cell = [cell = std::move(column.cell)](const ScheduleRow& row) {
             ++cellsAsked;
+            watchedRowAsked = watchedRowAsked || row.period - 1 == watchedRow;
             return cell(row);
         };
     }
@@ -70,6 +75,19 @@ public:
     TableFrame& operator=(const TableFrame&) = delete;
 
     wxFrame* Frame() const { return frame_; }
+
+    // A step that does not end in 10 seconds ends the benchmark: its time would be the
+    // deadline's, not the table's.
+    template <typename Done>
+    static void Until(Done done, BenchClock::time_point deadline, const char* what) {
+        while (!done()) {
+            if (BenchClock::now() > deadline) {
+                std::fprintf(stderr, "bench_schedule_table: %s not done in 10 s\n", what);
+                std::exit(1);
+            }
+            wxTheApp->Yield(true);
+        }
+    }
     ScheduleTable* Table() const { return table_; }
 
     // Lets the toolkit work until the table has asked for the cells of a page of rows (or
@@ -81,11 +99,18 @@ public:
                 return false;
             }
             const auto page = static_cast<unsigned>(std::max(table_->GetCountPerPage(), 1));
-            return cellsAsked >= std::min(page, table_->RowCount()) * table_->GetColumnCount();
+            // The page less its last row, which the toolkit may count and not paint.
+            const unsigned rows = std::max(std::min(page, table_->RowCount()), 2u) - 1;
+            return cellsAsked >= rows * table_->GetColumnCount();
         };
-        while (!painted() && BenchClock::now() < deadline) {
-            wxTheApp->Yield(true);
-        }
+        Until(painted, deadline, "a page painted");
+    }
+
+    // Lets the toolkit work until the table has asked for the cells of its last row (a jump
+    // to the end paints what it scrolls in, which may be less than a page).
+    void UntilLastRowPainted() const {
+        const BenchClock::time_point deadline = BenchClock::now() + std::chrono::seconds(10);
+        Until([] { return watchedRowAsked; }, deadline, "the last row painted");
     }
 
     // Scrolls the row into view, at the top of the page where the table goes on below it.
@@ -108,6 +133,7 @@ struct Measure {
 
     template <typename Work> void Add(Work work, bool keep) {
         cellsAsked = 0;
+        watchedRowAsked = false;
         const std::clock_t cpuStart = std::clock();
         const BenchClock::time_point start = BenchClock::now();
         work();
@@ -178,15 +204,18 @@ void RunOnce(Case& c, bool keep) {
     rebuild(c.measures[2], c.changed);
     rebuild(c.measures[3], c.shorter);
 
-    // From the first row to the last: a page away at 60 rows, a hundred years at 5200.
-    window->Table()->EnsureVisible(
-        static_cast<const wxDataViewVirtualListModel*>(window->Table()->GetModel())->GetItem(0));
-    window->Table()->Refresh();
+    // From the first row to the last, in a table just filled (the first row at the top, where
+    // a table scrolled before may not be back yet): a page away at 60 rows, a hundred years
+    // at 5200.
+    window = std::make_unique<TableFrame>();
+    window->Table()->SetRows(c.schedule, false);
+    window->Frame()->Show();
     window->UntilPainted();
+    watchedRow = static_cast<int>(window->Table()->RowCount()) - 1;
     c.measures[4].Add(
         [&] {
             window->ScrollTo(static_cast<unsigned>(window->Table()->RowCount() - 1));
-            window->UntilPainted();
+            window->UntilLastRowPainted();
         },
         keep);
 }

@@ -39,6 +39,12 @@ std::optional<year_month_day>& SetDay() {
     return day;
 }
 
+wxString ShortDateFormat() {
+    wxString format = wxUILocale::GetCurrent().GetInfo(wxLOCALE_SHORT_DATE_FMT);
+    format.Replace("%y", "%Y");
+    return format;
+}
+
 } // namespace
 
 std::string LocaleDateText(year_month_day date) {
@@ -46,9 +52,52 @@ std::string LocaleDateText(year_month_day date) {
     if (!day.IsValid()) {
         return {};
     }
-    wxString format = wxUILocale::GetCurrent().GetInfo(wxLOCALE_SHORT_DATE_FMT);
-    format.Replace("%y", "%Y");
-    return day.Format(format).utf8_string();
+    return day.Format(ShortDateFormat()).utf8_string();
+}
+
+LocaleDateWriter::LocaleDateWriter() : format_(ShortDateFormat().utf8_string()) {
+    for (std::size_t i = 0; i < format_.size(); ++i) {
+        if (format_[i] != '%') {
+            continue;
+        }
+        const char field = i + 1 < format_.size() ? format_[i + 1] : '\0';
+        if (field != 'd' && field != 'm' && field != 'Y' && field != '%') {
+            plain_ = false;
+            return;
+        }
+        ++i;
+    }
+}
+
+std::string LocaleDateWriter::operator()(year_month_day date) const {
+    if (!date.ok()) {
+        return {};
+    }
+    if (!plain_) {
+        return ToWxDate(date).Format(wxString::FromUTF8(format_)).utf8_string();
+    }
+    std::string text;
+    text.reserve(format_.size() + 8);
+    char number[16];
+    for (std::size_t i = 0; i < format_.size(); ++i) {
+        if (format_[i] != '%') {
+            text += format_[i];
+            continue;
+        }
+        const char field = format_[++i];
+        if (field == 'd') {
+            std::snprintf(number, sizeof number, "%02u", static_cast<unsigned>(date.day()));
+        } else if (field == 'm') {
+            std::snprintf(number, sizeof number, "%02u", static_cast<unsigned>(date.month()));
+        } else if (field == 'Y') {
+            // As the toolkit writes a year: at least four digits.
+            std::snprintf(number, sizeof number, "%04d", static_cast<int>(date.year()));
+        } else {
+            std::snprintf(number, sizeof number, "%%");
+        }
+        text += number;
+    }
+    return text;
 }
 
 year_month_day FromWxDate(const wxDateTime& date) {

@@ -18,6 +18,21 @@ using DateWriter = std::string (*)(std::chrono::year_month_day date);
 // years. In the C locale 03/01/2027. Empty for a date that is not ok().
 std::string LocaleDateText(std::chrono::year_month_day date);
 
+// LocaleDateText for many dates: the locale's format is read once, when the writer is made,
+// and the usual fields (day, month, year with its century) are written without a call to the
+// toolkit's formatting; a format with any other field is written by the toolkit as
+// LocaleDateText writes it. Make one per list filled: the locale it writes is the one current
+// when it was made.
+class LocaleDateWriter {
+public:
+    LocaleDateWriter();
+    std::string operator()(std::chrono::year_month_day date) const;
+
+private:
+    std::string format_; // the toolkit's format, the year with its century
+    bool plain_ = true;  // only %d, %m, %Y, %% and plain text
+};
+
 // The calendar date of a toolkit date (its day in local time); not ok() when the toolkit
 // date is not valid.
 std::chrono::year_month_day FromWxDate(const wxDateTime& date);

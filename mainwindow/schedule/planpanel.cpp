@@ -323,12 +323,13 @@ RateChangeEntry PlanPanel::RateChangeFromFields() const {
 // Rows from the entries, the row `select` selected (none when out of range).
 void PlanPanel::ShowPrepayments(int select) {
     PrepaymentList->DeleteAllItems();
+    const LocaleDateWriter date; // the locale read once for the whole list
     for (const PrepaymentEntry& entry : prepayments_) {
         wxVector<wxVariant> row;
         row.push_back(wxString::FromUTF8(entry.amount));
-        row.push_back(WhenText(entry.start));
+        row.push_back(WhenText(entry.start, date));
         row.push_back(RepeatText(entry));
-        row.push_back(entry.end ? WhenText(*entry.end) : wxString());
+        row.push_back(entry.end ? WhenText(*entry.end, date) : wxString());
         PrepaymentList->AppendItem(row);
     }
     if (select >= 0 && static_cast<size_t>(select) < prepayments_.size()) {
@@ -340,9 +341,10 @@ void PlanPanel::ShowPrepayments(int select) {
 
 void PlanPanel::ShowRateChanges(int select) {
     RateChangeList->DeleteAllItems();
+    const LocaleDateWriter date;
     for (const RateChangeEntry& entry : rateChanges_) {
         wxVector<wxVariant> row;
-        row.push_back(WhenText(entry.from));
+        row.push_back(WhenText(entry.from, date));
         row.push_back(RateText(entry));
         RateChangeList->AppendItem(row);
     }

@@ -54,12 +54,12 @@ std::optional<wxDateTime> PickerDate(year_month_day date) {
                       yearNumber);
 }
 
-wxString WhenText(const WhenEntry& when) {
+wxString WhenText(const WhenEntry& when, const LocaleDateWriter& date) {
     if (!when.date) {
         return wxString::Format("Payment %d", when.payment);
     }
     if (PickerDate(*when.date)) {
-        return wxString::FromUTF8(LocaleDateText(*when.date));
+        return wxString::FromUTF8(date(*when.date));
     }
     return wxString::FromUTF8(words::IsoDateText(*when.date));
 }

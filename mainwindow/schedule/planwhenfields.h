@@ -5,6 +5,7 @@
 // the choice changes (its event goes on to the parent windows) and after Set.
 #pragma once
 
+#include "datetext.h"
 #include "loandocument.h"
 
 #include <wx/string.h>
@@ -53,9 +54,9 @@ private:
     wxBoxSizer* sizer_ = nullptr;
 };
 
-// A moment as the plan panel's lists show it: "Payment 13", or the date as LocaleDateText
+// A moment as the plan panel's lists show it: "Payment 13", or the date as `date` (LocaleDateText)
 // gives it (ISO 8601 when the picker cannot hold it: 2030-02-30, 2250-03-01).
-wxString WhenText(const WhenEntry& when);
+wxString WhenText(const WhenEntry& when, const LocaleDateWriter& date = LocaleDateWriter());
 
 // Conversions between the picker's dates and calendar dates; nothing for a date that
 // one of them cannot hold.

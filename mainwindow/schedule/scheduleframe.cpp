@@ -4,6 +4,8 @@
 #include "costshtml.h"
 #include "costspanel.h"
 #include "datetext.h"
+#include "notesdialog.h"
+#include "notestext.h"
 #include "planpanel.h"
 #include "schedulechart.h"
 #include "schedulechartdata.h"
@@ -27,6 +29,7 @@
 #include <wx/panel.h>
 #include <wx/print.h>
 #include <wx/radiobut.h>
+#include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -59,18 +62,10 @@ constexpr std::chrono::year_month_day EarliestFirstPayment{
 constexpr std::chrono::year_month_day LatestFirstPayment{
     std::chrono::year{MaxDocumentYear}, std::chrono::December, std::chrono::day{31}};
 
-// Plain sentences joined into one text.
-wxString Sentences(const std::vector<std::string>& sentences) {
-    wxString text;
-    for (const std::string& sentence : sentences) {
-        text += (text.empty() ? "" : " ") + wxString::FromUTF8(sentence);
-    }
-    return text;
-}
-
 } // namespace
 
-ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
+ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms,
+                             const std::shared_ptr<OpenLoan>& loan)
     : wxFrame(parent, wxID_ANY, WindowTitle, wxDefaultPosition, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE),
       choosePath_(SaveWithFileDialog) {
@@ -89,7 +84,13 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     };
     SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(keys), keys));
 
-    SetTerms(terms);
+    // One workup: the loan's plan and costs with the terms, or the terms alone.
+    terms_ = terms;
+    if (loan) {
+        Follow(loan);
+    } else {
+        Recalculate();
+    }
     // The first field has the keyboard when the window opens.
     TxtExtraMonthly->SetFocus();
 
@@ -113,6 +114,7 @@ ScheduleFrame::ScheduleFrame(wxWindow* parent, const LoanTerms& terms)
     Bind(wxEVT_BUTTON, &ScheduleFrame::OnCloseCommand, this, IdClose);
     Bind(wxEVT_MENU, &ScheduleFrame::OnCloseCommand, this, IdClose);
     Bind(wxEVT_BUTTON, &ScheduleFrame::OnPin, this, IdPin);
+    Bind(wxEVT_BUTTON, &ScheduleFrame::OnAllNotes, this, IdAllNotes);
     Bind(wxEVT_MENU, &ScheduleFrame::OnSaveLoan, this, IdSaveLoan);
 }
 
@@ -235,8 +237,20 @@ void ScheduleFrame::Recalculate() {
     // Wrapped to the summary's width (a recast's sentence is long).
     LblSaving->SetLabel(wxString::FromUTF8(savingText_));
     LblSaving->Wrap(FromDIP(260));
-    LblExtrasNote->SetLabel(Sentences(workup_.notes));
+    // The first notes (a plan of a thousand entries that do nothing has a thousand), and a
+    // button for the list of them all.
+    const NotesInShort notes = ShortNotes(workup_.notes);
+    LblExtrasNote->SetLabel(wxString::FromUTF8(notes.text));
     LblExtrasNote->Wrap(FromDIP(300));
+    if (BtnAllNotes->IsShown() == notes.whole) {
+        BtnAllNotes->Show(!notes.whole);
+        if (auto* page = dynamic_cast<wxScrolledWindow*>(BtnAllNotes->GetParent())) {
+            page->FitInside();
+        }
+    }
+    if (NotesWindow != nullptr && NotesWindow->IsShown()) {
+        NotesWindow->SetNotes(workup_.notes);
+    }
 
     Costs->ShowSummary(workup_.costs, schedule);
     LblBorrowed->SetLabel(wxString::FromUTF8(BorrowedText(workup_.costs)));
@@ -431,6 +445,15 @@ void ScheduleFrame::OnPin(wxCommandEvent&) {
     if (onPin_) {
         onPin_();
     }
+}
+
+void ScheduleFrame::OnAllNotes(wxCommandEvent&) {
+    if (NotesWindow == nullptr) {
+        NotesWindow = new NotesDialog(this); // the frame owns it
+    }
+    NotesWindow->SetNotes(workup_.notes);
+    NotesWindow->Show();
+    NotesWindow->Raise();
 }
 
 // Escape closes the calendar of a date field when one is open, and the window otherwise.

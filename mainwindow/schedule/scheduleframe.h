@@ -26,6 +26,7 @@
 #include <vector>
 
 class CostsPanel;
+class NotesDialog;
 class PlanPanel;
 class ScheduleChart;
 class SchedulePrinting;
@@ -48,7 +49,9 @@ public:
 
     // Builds and lays out the window, hidden, for a loan whose schedule can be listed. The
     // first payment is on the first day of next month until the person picks another day.
-    ScheduleFrame(wxWindow* parent, const LoanTerms& terms);
+    // Given a loan, the window follows it (Follow) and works the loan up once.
+    ScheduleFrame(wxWindow* parent, const LoanTerms& terms,
+                  const std::shared_ptr<OpenLoan>& loan = nullptr);
     ~ScheduleFrame() override;
 
     // Shows another loan: summary, table and chart follow; the plan and costs typed stay.
@@ -114,6 +117,8 @@ public:
     wxTextCtrl* TxtOneOff = nullptr;
     wxTextCtrl* TxtOneOffMonth = nullptr;
     wxStaticText* LblExtrasNote = nullptr; // what could not be read or made of the plan
+    wxButton* BtnAllNotes = nullptr;       // shown when the note shows only the first few
+    NotesDialog* NotesWindow = nullptr;    // every note; made when first asked for
     PlanPanel* Plan = nullptr;             // prepayments, rate changes, what a prepayment does
     CostsPanel* Costs = nullptr;
     wxRadioButton* RbMonthly = nullptr;
@@ -149,6 +154,7 @@ private:
         IdPin,
         IdClose,
         IdSaveLoan,
+        IdAllNotes,
     };
 
     // The controls and their layout (scheduleframelayout.cpp).
@@ -187,6 +193,7 @@ private:
     void OnPrint(wxCommandEvent& event);
     void OnPreview(wxCommandEvent& event);
     void OnPin(wxCommandEvent& event);
+    void OnAllNotes(wxCommandEvent& event);
     void OnSaveLoan(wxCommandEvent& event);
     void OnCloseCommand(wxCommandEvent& event);
 

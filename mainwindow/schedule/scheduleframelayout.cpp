@@ -143,6 +143,10 @@ void ScheduleFrame::CreateInputPages() {
     extrasBox->Add(extrasGrid, 0, wxALL, FromDIP(4));
     LblExtrasNote = new wxStaticText(extrasPage, wxID_ANY, wxEmptyString);
     extrasBox->Add(LblExtrasNote, 0, wxALL | wxEXPAND, FromDIP(4));
+    // Shown when the page shows only some of the notes.
+    BtnAllNotes = new wxButton(extrasPage, IdAllNotes, "Show All &Notes...");
+    BtnAllNotes->Hide();
+    extrasBox->Add(BtnAllNotes, 0, wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(4));
     FillScrolledPage(*extrasPage, extrasBox);
     Pages->AddPage(extrasPage, "Extra payments");
     // The plan's prepayments and rate changes, and what a prepayment does.
@@ -209,7 +213,9 @@ void ScheduleFrame::CreateResultPages() {
     Chart = new ScheduleChart(summaryPage);
     Chart->SetMinSize(FromDIP(wxSize(300, ChartMinimumHeight)));
     summarySizer->Add(Chart, 1, wxALL | wxEXPAND, FromDIP(5));
-    summaryPage->SetSizer(summarySizer);
+    // Sized to its content until the notebook gives it its room: laid out at the size a
+    // new panel has, the summary's box would have less room than its own borders.
+    summaryPage->SetSizerAndFit(summarySizer);
     Views->AddPage(summaryPage, "Summary and chart");
 
     auto* tablePage = new wxPanel(Views);
@@ -231,7 +237,7 @@ void ScheduleFrame::CreateResultPages() {
     DisableTypeAheadSearch(*Table);
     ShowScrollbarsAlways(*Table);
     tableSizer->Add(Table, 1, wxALL | wxEXPAND, FromDIP(5));
-    tablePage->SetSizer(tableSizer);
+    tablePage->SetSizerAndFit(tableSizer);
     Views->AddPage(tablePage, "Table");
     SetAccessibleUnlabelled(*Views);
     SetAccessibleName(*Views, "Summary, chart and table");

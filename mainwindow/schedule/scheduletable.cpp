@@ -37,24 +37,13 @@ ScheduleTable::ScheduleTable(wxWindow* parent, wxWindowID id,
                          wxDATAVIEW_COL_RESIZABLE);
     }
     SetAccessibleName(*this, TableName(yearly_));
+    // Rows that changed out of view are told of as they come into view.
+    Bind(wxEVT_IDLE, &ScheduleTable::OnIdle, this);
 }
 
 void ScheduleTable::SetRows(std::vector<ScheduleRow> rows, bool yearly) {
-    // New rows of the same view (an extra payment typed): the rows in view and those
-    // selected stay, as far as the new rows go.
-    const bool sameView = yearly == yearly_;
-    std::vector<unsigned> selected;
-    unsigned topRow = 0;
-    if (sameView) {
-        wxDataViewItemArray items;
-        GetSelections(items);
-        for (const wxDataViewItem& item : items) {
-            selected.push_back(model_->GetRow(item));
-        }
-        const wxDataViewItem top = GetTopItem();
-        topRow = top.IsOk() ? model_->GetRow(top) : 0;
-    }
     if (yearly != yearly_) {
+        // Another view: its rows from the first, none selected.
         yearly_ = yearly;
         const std::vector<ScheduleTableColumn>& list = model_->Columns();
         for (unsigned column = 0; column < list.size() && column < GetColumnCount(); ++column) {
@@ -62,21 +51,35 @@ void ScheduleTable::SetRows(std::vector<ScheduleRow> rows, bool yearly) {
                 wxString::FromUTF8(yearly_ ? list[column].yearlyTitle : list[column].monthlyTitle));
         }
         SetAccessibleName(*this, TableName(yearly_));
+        model_->ReplaceRows(std::move(rows));
+        FitColumns();
+        return;
     }
-    model_->SetRows(std::move(rows));
+    // New rows of the same view (an extra payment typed): the toolkit keeps the selection
+    // and the page in view, as far as the new rows go, and hears only of the rows on screen.
+    model_->SetRows(std::move(rows), RowsInView());
     FitColumns();
-    const unsigned count = model_->GetCount();
-    for (const unsigned row : selected) {
-        if (row < count) {
-            Select(model_->GetItem(row));
-        }
+}
+
+ScheduleRowRange ScheduleTable::RowsInView() const {
+    unsigned first = 0;
+    unsigned last = 0;
+    if (RowsShown(const_cast<ScheduleTable&>(*this), first, last)) {
+        return {first, last - first + 1};
     }
-    if (topRow > 0 && topRow < count) {
-        // Scrolled just far enough to show the last row of that page, the page starts at
-        // the row that was at the top.
-        const int perPage = std::max(GetCountPerPage(), 1);
-        const unsigned last = std::min(count - 1, topRow + static_cast<unsigned>(perPage) - 1);
-        EnsureVisible(model_->GetItem(last));
+    const wxDataViewItem top = GetTopItem();
+    if (!top.IsOk()) {
+        // Not drawn yet: the control reads whatever it shows when it first draws.
+        return {0, 0};
+    }
+    // The row partly shown below the page too.
+    return {model_->GetRow(top), static_cast<unsigned>(std::max(GetCountPerPage(), 0)) + 1};
+}
+
+void ScheduleTable::OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    if (model_->HasStaleRows()) {
+        model_->TellStale(RowsInView());
     }
 }
 

@@ -17,7 +17,9 @@ public:
     // Shows these rows (a copy is kept) with the monthly or the yearly column titles, each
     // column fitted to its title and its cells. Rows
     // of the same view as before keep the selection and the page in view, as far as the new
-    // rows go.
+    // rows go; the control is told only of the rows on screen that changed and of the rows
+    // added or taken away (the others as they come into view). Another view starts at its
+    // first row, none selected.
     void SetRows(std::vector<ScheduleRow> rows, bool yearly);
     const std::vector<ScheduleRow>& GetRows() const { return model_->Rows(); }
     bool IsYearly() const { return yearly_; }
@@ -37,6 +39,9 @@ public:
     wxString SelectedRowsText() const;
 
 private:
+    // The rows on screen (none before the control is first laid out).
+    ScheduleRowRange RowsInView() const;
+    void OnIdle(wxIdleEvent& event);
     // Each column as wide as its title or its widest cell, whichever is wider.
     void FitColumns();
 

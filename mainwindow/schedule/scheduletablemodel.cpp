@@ -2,6 +2,7 @@
 
 #include "schedulehtml.h"
 
+#include <algorithm>
 #include <utility>
 
 std::vector<ScheduleTableColumn> ScheduleTableColumns() {
@@ -24,24 +25,70 @@ std::vector<ScheduleTableColumn> ScheduleTableColumns() {
 ScheduleTableModel::ScheduleTableModel(std::vector<ScheduleTableColumn> columns)
     : columns_(std::move(columns)) {}
 
-void ScheduleTableModel::SetRows(std::vector<ScheduleRow> rows) {
-    if (rows.size() != rows_.size()) {
-        rows_ = std::move(rows);
-        Reset(static_cast<unsigned>(rows_.size()));
+void ScheduleTableModel::SetRows(std::vector<ScheduleRow> rows, ScheduleRowRange shown) {
+    const std::size_t before = rows_.size();
+    if (before == 0) {
+        // The first rows: one reset costs the control less than a signal for each.
+        ReplaceRows(std::move(rows));
         return;
     }
-    // As many rows as before: only those that differ are told of, so a recalculation that
-    // leaves the rows as they were (a cost typed) costs the toolkit nothing, and the
-    // selection and the page in view stay as the toolkit keeps them.
+    const std::size_t kept = std::min(before, rows.size());
+    for (std::size_t row = kept; row < stale_.size(); ++row) {
+        staleCount_ -= stale_[row] != 0 ? 1 : 0;
+    }
+    stale_.resize(kept);
     std::vector<unsigned> changed;
-    for (size_t row = 0; row < rows.size(); ++row) {
-        if (!(rows[row] == rows_[row])) {
+    for (std::size_t row = 0; row < kept; ++row) {
+        if (rows[row] == rows_[row]) {
+            continue;
+        }
+        if (shown.Holds(row)) {
             changed.push_back(static_cast<unsigned>(row));
+            if (stale_[row] != 0) {
+                stale_[row] = 0;
+                --staleCount_;
+            }
+        } else if (stale_[row] == 0) {
+            stale_[row] = 1;
+            ++staleCount_;
         }
     }
     rows_ = std::move(rows);
+    stale_.resize(rows_.size(), 0);
+    // The control reads the new rows' text when it shows them.
+    for (std::size_t row = before; row < rows_.size(); ++row) {
+        RowAppended();
+    }
+    if (rows_.size() < before) {
+        wxArrayInt gone;
+        gone.reserve(before - rows_.size());
+        for (std::size_t row = rows_.size(); row < before; ++row) {
+            gone.push_back(static_cast<int>(row));
+        }
+        RowsDeleted(gone);
+    }
     for (const unsigned row : changed) {
         RowChanged(row);
+    }
+}
+
+void ScheduleTableModel::ReplaceRows(std::vector<ScheduleRow> rows) {
+    rows_ = std::move(rows);
+    stale_.assign(rows_.size(), 0);
+    staleCount_ = 0;
+    Reset(static_cast<unsigned>(rows_.size()));
+}
+
+void ScheduleTableModel::TellStale(ScheduleRowRange shown) {
+    const std::size_t end =
+        std::min<std::size_t>(stale_.size(), static_cast<std::size_t>(shown.first) +
+                                                 std::min<std::size_t>(shown.count, stale_.size()));
+    for (std::size_t row = shown.first; row < end && staleCount_ > 0; ++row) {
+        if (stale_[row] != 0) {
+            stale_[row] = 0;
+            --staleCount_;
+            RowChanged(static_cast<unsigned>(row));
+        }
     }
 }
 

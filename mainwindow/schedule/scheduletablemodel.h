@@ -8,6 +8,7 @@
 #include <wx/dataview.h>
 #include <wx/string.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,18 +26,35 @@ struct ScheduleTableColumn {
 // (LocaleDateText), then the amounts.
 std::vector<ScheduleTableColumn> ScheduleTableColumns();
 
+// Rows from `first`, `count` of them: those a control shows.
+struct ScheduleRowRange {
+    unsigned first = 0;
+    unsigned count = static_cast<unsigned>(-1);
+    bool Holds(std::size_t row) const { return row >= first && row - first < count; }
+};
+
 class ScheduleTableModel : public wxDataViewVirtualListModel {
 public:
     explicit ScheduleTableModel(std::vector<ScheduleTableColumn> columns);
 
     const std::vector<ScheduleTableColumn>& Columns() const { return columns_; }
 
-    // Shows these rows in place of the ones before. A new number of rows resets the model
-    // (the control forgets its selection and reads every row again); the same number tells
-    // the control of each row that differs, and of no other. GTK's tree view does some work
-    // for every row it is told of (a few microseconds each, with its accessible's signals).
-    void SetRows(std::vector<ScheduleRow> rows);
+    // Shows these rows in place of the ones before, as the same view of them (an amount
+    // typed): the control is told of the rows added or taken away at the end, and of the
+    // rows that differ among those it shows, never reset (it keeps its selection and its
+    // page). A row that differs outside `shown` is marked stale and told of when it comes
+    // into view (TellStale). GTK's tree view does some work for every row it is told of (a
+    // few microseconds each, with its accessible's signals), so an edit costs the rows on
+    // screen, not the rows of the schedule. The first rows of an empty model reset it.
+    void SetRows(std::vector<ScheduleRow> rows, ScheduleRowRange shown = ScheduleRowRange());
+    // Another view of the rows (yearly for monthly): the control reads them all again from
+    // the first, without a selection.
+    void ReplaceRows(std::vector<ScheduleRow> rows);
     const std::vector<ScheduleRow>& Rows() const { return rows_; }
+
+    // Tells the control of the stale rows among these, which are no longer stale.
+    bool HasStaleRows() const { return staleCount_ > 0; }
+    void TellStale(ScheduleRowRange shown);
 
     // A cell's text; empty outside the table.
     wxString CellText(unsigned row, unsigned column) const;
@@ -47,4 +65,6 @@ public:
 private:
     std::vector<ScheduleTableColumn> columns_;
     std::vector<ScheduleRow> rows_;
+    std::vector<char> stale_; // a flag a row: it changed while out of view
+    std::size_t staleCount_ = 0;
 };

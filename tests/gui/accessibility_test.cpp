@@ -13,12 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/combo.h>
+#include <wx/dataview.h>
 #include <wx/datectrl.h>
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -208,6 +212,64 @@ TEST_F(ScheduleWindowAccessibilityTest, TheTableIsNamedByTheRowsItShows) {
     window->RbYearly->HandleWindowEvent(yearly);
     EXPECT_EQ(AccessibleName(*window->Table), "Schedule by year");
     EXPECT_EQ(window->Table->RowCount(), 5u);
+}
+
+// What a screen reader reads in the table after an edit: the cells on screen read the new
+// schedule at once, and a row off screen (its cell read before the edit) reads it once it
+// is scrolled into view. With 200.00 extra the first payment of 1933.28 (500.00 of it
+// interest) leaves 100000.00 - 1433.28 - 200.00 = 98,366.72, by hand.
+TEST_F(ScheduleWindowAccessibilityTest, TheCellsOnScreenReadTheNewRowsAfterAnEdit) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    window->Views->SetSelection(1);
+    ProcessPending();
+    GtkWidget* tree = gtk_bin_get_child(GTK_BIN(window->Table->GetHandle()));
+    ASSERT_TRUE(GTK_IS_TREE_VIEW(tree));
+    AtkObject* table = gtk_widget_get_accessible(tree);
+    ASSERT_TRUE(ATK_IS_TABLE(table));
+    const auto cell = [table](int row, int column) {
+        AtkObject* object = atk_table_ref_at(ATK_TABLE(table), row, column);
+        const std::string name =
+            object != nullptr && atk_object_get_name(object) ? atk_object_get_name(object) : "";
+        if (object != nullptr) {
+            g_object_unref(object);
+        }
+        return name;
+    };
+    constexpr int Extra = 5;
+    constexpr int Balance = 7;
+    constexpr int OffScreen = 30; // below the first page of rows
+    EXPECT_EQ(cell(0, Extra), "0.00");
+    EXPECT_EQ(cell(0, Balance), "98,566.72");
+    EXPECT_EQ(cell(OffScreen, Extra), "0.00");
+
+    window->TxtExtraMonthly->SetValue("200");
+    ProcessPending();
+    EXPECT_EQ(cell(0, Extra), "200.00");
+    EXPECT_EQ(cell(0, Balance), "98,366.72");
+    // Scrolled as the scrollbar scrolls (the row at the top of the page); the tree view
+    // scrolls once it has measured the rows above (slowly under the sanitizers).
+    GtkTreePath* path = gtk_tree_path_new_from_indices(OffScreen, -1);
+    gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(tree), path, nullptr, TRUE, 0.0f, 0.0f);
+    gtk_tree_path_free(path);
+    const auto shown = [tree] {
+        GtkTreePath* start = nullptr;
+        GtkTreePath* end = nullptr;
+        if (!gtk_tree_view_get_visible_range(GTK_TREE_VIEW(tree), &start, &end)) {
+            return false;
+        }
+        const bool in = gtk_tree_path_get_indices(start)[0] <= OffScreen &&
+                        gtk_tree_path_get_indices(end)[0] >= OffScreen;
+        gtk_tree_path_free(start);
+        gtk_tree_path_free(end);
+        return in;
+    };
+    for (int round = 0; round < 200 && !shown(); ++round) {
+        ProcessPending();
+    }
+    ASSERT_TRUE(shown());
+    ProcessPending();
+    EXPECT_EQ(cell(OffScreen, Extra), "200.00");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include <glib.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -30,6 +31,19 @@ class TestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
 };
+
+// A critical of any library (GTK's failed assertions: a widget given a negative size, a
+// call on a widget that is gone) and a warning of GTK or GDK fail the test that caused it;
+// the message is still printed as GLib prints it.
+void FailOnToolkitCritical(const gchar* domain, GLogLevelFlags level, const gchar* message,
+                           gpointer) {
+    g_log_default_handler(domain, level, message, nullptr);
+    const std::string from = domain != nullptr ? domain : "";
+    const bool toolkit = from.rfind("Gtk", 0) == 0 || from.rfind("Gdk", 0) == 0;
+    if ((level & G_LOG_LEVEL_CRITICAL) != 0 || (toolkit && (level & G_LOG_LEVEL_WARNING) != 0)) {
+        ADD_FAILURE() << from << ": " << (message != nullptr ? message : "");
+    }
+}
 
 } // namespace
 
@@ -64,6 +78,7 @@ int main(int argc, char** argv) {
     wxEventLoopBase* const loop = wxTheApp->GetTraits()->CreateEventLoop();
     wxEventLoopBase::SetActive(loop);
 
+    g_log_set_default_handler(FailOnToolkitCritical, nullptr);
     const int result = RUN_ALL_TESTS();
 
     wxEventLoopBase::SetActive(nullptr);

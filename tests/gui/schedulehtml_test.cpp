@@ -3,6 +3,7 @@
 // expected texts follow from them directly; plans that the engine schedules take their
 // amounts from the exact-fraction reference (tests/schedule/reference_schedule.py --plan).
 #include "datetext.h"
+#include "notestext.h"
 #include "plantext.h"
 #include "schedulehtml.h"
 #include "workup.h"
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -50,6 +52,36 @@ TEST(DateTextTest, ShortDateOfTheCurrentLocaleWithFourDigitYears) {
     wxUILocale::UseLocaleName("C");
     EXPECT_EQ(german, "01.03.2027");
     EXPECT_EQ(LocaleDateText(2027y / March / 1), "03/01/2027");
+}
+
+// The writer made once for a list writes what LocaleDateText writes, in the C locale and in
+// another (the expected texts by hand: %m/%d/%Y, %d.%m.%Y).
+TEST(DateTextTest, TheWriterOfAListWritesAsLocaleDateText) {
+    const year_month_day dates[] = {2027y / March / 1, 2127y / December / 31, 1y / January / 9,
+                                    9999y / December / 31, 2028y / February / 29};
+    const char* const c[] = {"03/01/2027", "12/31/2127", "01/09/0001", "12/31/9999", "02/29/2028"};
+    const char* const german[] = {"01.03.2027", "31.12.2127", "09.01.0001", "31.12.9999",
+                                  "29.02.2028"};
+    ASSERT_TRUE(wxUILocale::UseLocaleName("C"));
+    const LocaleDateWriter inC;
+    ASSERT_TRUE(wxUILocale::UseLocaleName(CommaLocale))
+        << "locale de_DE.UTF-8 is missing: run scripts/setup-deps.sh";
+    const LocaleDateWriter inGerman;
+    for (size_t i = 0; i < std::size(dates); ++i) {
+        EXPECT_EQ(inGerman(dates[i]), german[i]);
+        EXPECT_EQ(inGerman(dates[i]), LocaleDateText(dates[i]));
+    }
+    wxUILocale::UseLocaleName("C");
+    for (size_t i = 0; i < std::size(dates); ++i) {
+        EXPECT_EQ(inC(dates[i]), c[i]);
+    }
+    // Every year the picker holds, against the toolkit's own writing.
+    for (int y = 1; y <= 9999; y += 37) {
+        const year_month_day date = year{y} / November / 7;
+        EXPECT_EQ(inC(date), LocaleDateText(date)) << y;
+    }
+    EXPECT_EQ(inC(year_month_day{}), "");
+    EXPECT_EQ(inC(2027y / February / 30), "");
 }
 
 TEST(DateTextTest, TheToolkitsDates) {
@@ -424,6 +456,46 @@ TEST_F(ScheduleTextsTest, DocumentByCalendarYear) {
                         "<td align=\"right\">3.02</td>"),
               std::string::npos)
         << html;
+}
+
+// The Extra payments page's notes: all of a few; of many, the first three and how many more
+// (a plan of a thousand entries that do nothing has a thousand notes); a note too long for
+// the page cut at a character's start.
+TEST(NotesTextTest, TheFirstNotesAndHowManyMore) {
+    struct NotesCase {
+        std::vector<std::string> notes;
+        std::string text;
+        std::size_t hidden;
+        bool whole;
+    };
+    const std::string e240(240, 'e');
+    // 130 two-byte letters: the first 240 bytes hold 120 of them.
+    std::string accents;
+    for (int i = 0; i < 130; ++i) {
+        accents += "\xc3\xa9";
+    }
+    std::string cut;
+    for (int i = 0; i < 120; ++i) {
+        cut += "\xc3\xa9";
+    }
+    const NotesCase cases[] = {
+        {{}, "", 0, true},
+        {{"A.", "B.", "C."}, "A. B. C.", 0, true},
+        {{"A.", "B.", "C.", "D."},
+         "A. B. C. And 1 more note: Show All Notes lists them.",
+         1,
+         false},
+        {std::vector<std::string>(2200, "X."),
+         "X. X. X. And 2197 more notes: Show All Notes lists them.", 2197, false},
+        {{e240}, e240, 0, true},
+        {{accents}, cut + "...", 0, false},
+    };
+    for (const NotesCase& c : cases) {
+        const NotesInShort notes = ShortNotes(c.notes);
+        EXPECT_EQ(notes.text, c.text);
+        EXPECT_EQ(notes.hidden, c.hidden);
+        EXPECT_EQ(notes.whole, c.whole);
+    }
 }
 
 } // namespace

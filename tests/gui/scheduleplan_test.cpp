@@ -9,6 +9,7 @@
 // dates are counted by hand.
 #include "accessible.h"
 #include "chartdata.h"
+#include "notesdialog.h"
 #include "planpanel.h"
 #include "planwhenfields.h"
 #include "schedulechart.h"
@@ -311,6 +312,52 @@ std::vector<std::string> ReadBack(const wxString& path) {
         }
     }
     return lines;
+}
+
+// A loan file may hold 1,000 prepayments and 1,200 rate changes that all do nothing: the
+// page says the first few and how many more (2,200 notes, one an entry, counted by hand:
+// every prepayment of 0 and every rate change after the loan's last payment in January
+// 2032), and the list of them all opens from its button, one note a row.
+TEST_F(ScheduleWindowTest, ThousandsOfEntriesThatDoNothingAreCountedAndListed) {
+    ScheduleFrame* window = OpenSchedule();
+    ASSERT_NE(window, nullptr);
+    std::vector<PrepaymentEntry> prepayments(1000, Entry("0", {1, {}}, PrepaymentRepeat::Once));
+    std::vector<RateChangeEntry> rateChanges;
+    for (int i = 0; i < 1200; ++i) {
+        const year_month_day from{2040y / January / 1d + months{i}};
+        rateChanges.push_back({{0, from}, "5"});
+    }
+    window->SetPlanEntries(
+        PlanDocument(window, prepayments, rateChanges, PrepaymentEffect::ShortenTerm));
+    ProcessPending();
+
+    // The plain loan's 60 payments.
+    EXPECT_EQ(Summary(window, Payments), "60");
+    const wxString note = Unwrapped(window->LblExtrasNote);
+    EXPECT_TRUE(note.StartsWith("The prepayment of 0.00 from payment 1 has")) << note;
+    EXPECT_TRUE(note.Contains("has an amount of 0.00 or less: not made.")) << note;
+    EXPECT_TRUE(note.EndsWith("And 2197 more notes: Show All Notes lists them.")) << note;
+    EXPECT_LT(note.length(), 1000u);
+    ASSERT_TRUE(window->BtnAllNotes->IsShown());
+
+    Click(window->BtnAllNotes);
+    ProcessPending();
+    ASSERT_NE(window->NotesWindow, nullptr);
+    EXPECT_TRUE(window->NotesWindow->IsShown());
+    wxDataViewListCtrl* list = window->NotesWindow->List;
+    ASSERT_EQ(list->GetItemCount(), 2200u);
+    EXPECT_TRUE(list->GetTextValue(0, 0).Contains("has an amount of 0.00 or less"));
+    EXPECT_TRUE(list->GetTextValue(2199, 0).StartsWith("The rate change to 5"))
+        << list->GetTextValue(2199, 0);
+    EXPECT_TRUE(list->GetTextValue(2199, 0).Contains("comes after the last payment"));
+    // Escape closes it; the notes are all said again once the plan has only a few.
+    window->NotesWindow->Close();
+    EXPECT_FALSE(window->NotesWindow->IsShown());
+    window->SetPlanEntries(
+        PlanDocument(window, {prepayments[0]}, {}, PrepaymentEffect::ShortenTerm));
+    EXPECT_TRUE(
+        Unwrapped(window->LblExtrasNote).EndsWith("has an amount of 0.00 or less: not made."));
+    EXPECT_FALSE(window->BtnAllNotes->IsShown());
 }
 
 TEST_F(ScheduleWindowTest, ExportedCsvHasTheDatesInIsoForm) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -36,8 +37,14 @@ std::vector<ScheduleRow> NumberedRows(int count) {
 // Counts what the model tells its controls. The model owns it.
 class CountingNotifier : public wxDataViewModelNotifier {
 public:
-    bool ItemAdded(const wxDataViewItem&, const wxDataViewItem&) override { return Count(); }
-    bool ItemDeleted(const wxDataViewItem&, const wxDataViewItem&) override { return Count(); }
+    bool ItemAdded(const wxDataViewItem&, const wxDataViewItem&) override {
+        ++added;
+        return true;
+    }
+    bool ItemDeleted(const wxDataViewItem&, const wxDataViewItem&) override {
+        ++deleted;
+        return true;
+    }
     bool ItemChanged(const wxDataViewItem& item) override {
         changed.push_back(item);
         return true;
@@ -50,6 +57,8 @@ public:
     void Resort() override {}
 
     std::vector<wxDataViewItem> changed;
+    int added = 0;
+    int deleted = 0;
     int resets = 0;
     int others = 0;
 
@@ -82,32 +91,121 @@ TEST(ScheduleTableModelTest, ARowDeepInTheLongestScheduleShowsItsOwnValues) {
     EXPECT_EQ(model->CellText(5200, 0), "");
 }
 
-// As many rows as before: the control hears of the rows that differ and of no other, and
-// is not reset (it keeps its selection and its page); another number of rows resets it.
-TEST(ScheduleTableModelTest, NewRowsTellTheControlOnlyWhatChanged) {
+// New rows of the same view: the control hears of the rows added or taken away at the end
+// and of the rows that differ among those it shows, and is never reset (it keeps its
+// selection and its page); a row that differs out of view is told of once it comes into
+// view, and only once.
+struct NewRowsCase {
+    const char* name;
+    int before;                // rows shown first (NumberedRows)
+    int after;                 // rows of the new schedule
+    std::vector<int> differ;   // rows of the new schedule given an extra of 0.05; -1: every row
+    ScheduleRowRange shown;    // the rows on screen
+    std::vector<unsigned> now; // rows the control is told of at once
+    int added;
+    int deleted;
+    ScheduleRowRange scrolled;    // the rows on screen after a scroll
+    std::vector<unsigned> onView; // rows then told of
+};
+
+// The rows from `first` up to `end`.
+std::vector<unsigned> Rows(unsigned first, unsigned end) {
+    std::vector<unsigned> rows;
+    for (unsigned row = first; row < end; ++row) {
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(ScheduleTableModelTest, NewRowsTellTheControlOnlyWhatItShowsChanged) {
+    const NewRowsCase cases[] = {
+        {"the same rows", 5200, 5200, {}, {0, 30}, {}, 0, 0, {5000, 30}, {}},
+        {"a row in view", 5200, 5200, {4321}, {4300, 30}, {4321}, 0, 0, {0, 30}, {}},
+        {"a row out of view", 5200, 5200, {4321}, {0, 30}, {}, 0, 0, {4300, 30}, {4321}},
+        // An extra typed: every row differs and the loan ends a payment sooner.
+        {"every row, one fewer",
+         5200,
+         5199,
+         {-1},
+         {0, 3},
+         {0, 1, 2},
+         0,
+         1,
+         {5197, 30},
+         {5197, 5198}},
+        // Each row's balance counts the rows left: all 60 differ.
+        {"five more rows", 60, 65, {}, {40, 30}, Rows(40, 60), 5, 0, {0, 60}, Rows(0, 40)},
+        // Not laid out yet: nothing on screen.
+        {"no rows on screen", 360, 360, {5, 300}, {0, 0}, {}, 0, 0, {0, 360}, {5, 300}},
+    };
+    for (const NewRowsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        wxObjectDataPtr<ScheduleTableModel> model(new ScheduleTableModel(ScheduleTableColumns()));
+        model->SetRows(NumberedRows(c.before));
+        auto* notifier = new CountingNotifier;
+        model->AddNotifier(notifier);
+
+        std::vector<ScheduleRow> rows = NumberedRows(c.after);
+        for (size_t row = 0; row < rows.size(); ++row) {
+            const bool all = c.differ.size() == 1 && c.differ[0] == -1;
+            if (all || std::find(c.differ.begin(), c.differ.end(), static_cast<int>(row)) !=
+                           c.differ.end()) {
+                rows[row].extra = 5;
+            }
+        }
+        model->SetRows(rows, c.shown);
+        EXPECT_EQ(model->GetCount(), static_cast<unsigned>(c.after));
+        std::vector<unsigned> told;
+        for (const wxDataViewItem& item : notifier->changed) {
+            told.push_back(model->GetRow(item));
+        }
+        EXPECT_EQ(told, c.now);
+        EXPECT_EQ(notifier->added, c.added);
+        EXPECT_EQ(notifier->deleted, c.deleted);
+        EXPECT_EQ(notifier->resets, 0);
+        EXPECT_EQ(notifier->others, 0);
+        // Whatever the control asks for is the new text.
+        for (const int row : c.differ) {
+            const unsigned asked = row < 0 ? 0u : static_cast<unsigned>(row);
+            EXPECT_EQ(model->CellText(asked, 5), "0.05");
+        }
+
+        notifier->changed.clear();
+        model->TellStale(c.scrolled);
+        told.clear();
+        for (const wxDataViewItem& item : notifier->changed) {
+            told.push_back(model->GetRow(item));
+        }
+        EXPECT_EQ(told, c.onView);
+        // Told once: back again, nothing more.
+        notifier->changed.clear();
+        model->TellStale(c.scrolled);
+        EXPECT_TRUE(notifier->changed.empty());
+    }
+}
+
+// Another view of the rows starts over: the control reads them all again.
+TEST(ScheduleTableModelTest, AnotherViewResetsTheControl) {
     wxObjectDataPtr<ScheduleTableModel> model(new ScheduleTableModel(ScheduleTableColumns()));
-    std::vector<ScheduleRow> rows = NumberedRows(5200);
-    model->SetRows(rows);
+    model->SetRows(NumberedRows(360));
     auto* notifier = new CountingNotifier;
     model->AddNotifier(notifier);
-
-    model->SetRows(rows);
-    EXPECT_TRUE(notifier->changed.empty());
-    EXPECT_EQ(notifier->resets, 0);
-
-    rows[4321].extra = 5;
-    model->SetRows(rows);
-    ASSERT_EQ(notifier->changed.size(), 1u);
-    EXPECT_EQ(model->GetRow(notifier->changed[0]), 4321u);
-    EXPECT_EQ(notifier->resets, 0);
-    EXPECT_EQ(model->CellText(4321, 5), "0.05");
-
-    rows.pop_back();
-    model->SetRows(rows);
+    model->ReplaceRows(NumberedRows(30));
     EXPECT_EQ(notifier->resets, 1);
-    EXPECT_EQ(model->GetCount(), 5199u);
-    EXPECT_EQ(notifier->changed.size(), 1u);
-    EXPECT_EQ(notifier->others, 0);
+    EXPECT_EQ(model->GetCount(), 30u);
+    EXPECT_FALSE(model->HasStaleRows());
+}
+
+// The first rows of an empty table: one reset, not a signal for each of 5200 rows.
+TEST(ScheduleTableModelTest, TheFirstRowsResetTheControlOnce) {
+    wxObjectDataPtr<ScheduleTableModel> model(new ScheduleTableModel(ScheduleTableColumns()));
+    auto* notifier = new CountingNotifier;
+    model->AddNotifier(notifier);
+    model->SetRows(NumberedRows(5200), {0, 30});
+    EXPECT_EQ(notifier->resets, 1);
+    EXPECT_EQ(notifier->added, 0);
+    EXPECT_TRUE(notifier->changed.empty());
+    EXPECT_EQ(model->GetCount(), 5200u);
 }
 
 } // namespace
