@@ -38,7 +38,7 @@ Cents RegularPaymentFrom(const std::vector<ScheduleRow>& rows, std::size_t index
 
 // The same loan paid monthly, without prepayments: its plan (rate changes given by a payment
 // number move to that payment's date, so that they fall on the same days).
-LoanPlan MonthlyTwin(const LoanPlan& plan) {
+LoanPlan MonthlyTwinPlan(const LoanPlan& plan) {
     LoanPlan twin = plan;
     twin.prepayments.clear();
     const PaymentCalendar calendar(plan.firstPayment, plan.frequency);
@@ -61,7 +61,7 @@ LoanOutcome::AgainstMonthly AgainstMonthlyOf(const LoanWorkup& workup) {
         plain.rows.empty()) {
         return against;
     }
-    const Schedule monthly = BuildPlanSchedule(MonthlyTwin(workup.plan)).schedule;
+    const Schedule monthly = BuildPlanSchedule(MonthlyTwinPlan(workup.plan)).schedule;
     if (monthly.status != ScheduleStatus::Ok || monthly.rows.empty()) {
         return against;
     }
