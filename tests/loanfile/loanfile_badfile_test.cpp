@@ -436,6 +436,9 @@ TEST_F(LoanFileOnDisk, TakesAFileOfExactlyTheLimit) {
 // 0 while reading it gives the whole environment. A child given nine variables of 120,000
 // bytes (each within the 131,072 bytes one may hold) has more than the limit there.
 TEST_F(LoanFileOnDisk, RefusesAFileThatGrewPastTheLimitAfterItsSizeWasTaken) {
+#if !defined(__linux__)
+    GTEST_SKIP() << "needs a file that grows as it is read: a process's environment under /proc";
+#else
     std::vector<std::string> variables;
     for (char name = 'A'; name < 'A' + 9; ++name) {
         variables.push_back(std::string(1, name) + "=" + std::string(120000, 'x'));
@@ -474,6 +477,7 @@ TEST_F(LoanFileOnDisk, RefusesAFileThatGrewPastTheLimitAfterItsSizeWasTaken) {
     ASSERT_EQ(0, status.st_size);
     EXPECT_EQ(CannotOpen(file, "the file has more than 1048576 bytes, the most a loan file has"),
               Open(file));
+#endif
 }
 
 TEST_F(LoanFileOnDisk, SaysWhyAFileCannotBeRead) {
