@@ -153,12 +153,36 @@ void BM_BuildScheduleAndCsv(benchmark::State& state) {
     }
 }
 
+// A 30-year plan of 250000.00 at 6.5 %, dated from 1 March 2027, paid monthly (range(0) 0,
+// 360 rows) or weekly (1, 1560 rows), compounded with the payments (range(1) 0),
+// semi-annually (1) or annually (2): each period's interest decided by the compounded rule
+// against the with-payments rule's fraction. Goal: compounded within 2x of with the payments.
+void BM_CompoundedSchedule(benchmark::State& state) {
+    using namespace std::chrono;
+    LoanPlan plan;
+    plan.terms = Terms(360);
+    plan.firstPayment = 2027y / March / 1d;
+    plan.frequency = state.range(0) ? PaymentFrequency::Weekly : PaymentFrequency::Monthly;
+    const Compounding compoundings[] = {Compounding::WithPayments, Compounding::SemiAnnual,
+                                        Compounding::Annual};
+    plan.compounding = compoundings[state.range(1)];
+    for (auto _ : state) {
+        PlanSchedule schedule = BuildPlanSchedule(plan);
+        benchmark::DoNotOptimize(schedule.schedule.rows.data());
+    }
+    state.counters["rows"] = static_cast<double>(BuildPlanSchedule(plan).schedule.rows.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_BuildSchedule)->Arg(360)->Arg(MaxListedMonths)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildPlanSchedule)
     ->Args({MaxListedMonths, 0})
     ->Args({MaxListedMonths, 1})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompoundedSchedule)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgNames({"weekly", "compounding"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScheduleCsv)->Arg(360)->Arg(MaxListedMonths)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WeeklyScheduleCsv)->Arg(60)->Arg(5200)->Unit(benchmark::kMicrosecond);

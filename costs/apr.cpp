@@ -210,6 +210,11 @@ double AprEu(Cents amountDrawn, std::span<const Cents> payments, int periodsPerY
     return std::expm1(periodsPerYear * LogGrowth(amountDrawn, payments));
 }
 
+AprPair Aprs(Cents amount, std::span<const Cents> payments, int periodsPerYear) {
+    const double growth = LogGrowth(amount, payments);
+    return {periodsPerYear * std::expm1(growth), std::expm1(periodsPerYear * growth)};
+}
+
 std::optional<std::string> AprText(double apr, int decimals) {
     const double percent = apr * 100.0;
     if (!std::isfinite(percent)) {

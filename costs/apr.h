@@ -60,6 +60,13 @@ double AprUs(Cents amountFinanced, std::span<const Cents> payments, int periodsP
 // which is (1 + StreamMonthlyRate)^p - 1; not-a-number where there is none.
 double AprEu(Cents amountDrawn, std::span<const Cents> payments, int periodsPerYear = 12);
 
+// Both rates of one amount and stream from one root: the same numbers as AprUs and AprEu.
+struct AprPair {
+    double us = 0;
+    double eu = 0;
+};
+AprPair Aprs(Cents amount, std::span<const Cents> payments, int periodsPerYear = 12);
+
 // Decimals both rates are stated with.
 constexpr int AprDecimals = 3;
 

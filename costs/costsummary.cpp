@@ -108,14 +108,15 @@ CostSummary SummarizeCosts(const CostInputs& typed, const Schedule& actual,
     // The contract: its payments and the premiums the creditor requires.
     summary.aprUs = NaN;
     summary.aprEu = NaN;
+    std::vector<Cents> contractPayments;
     if (contractComplete) {
-        const std::vector<Cents> payments =
-            StreamWithPremium(contract, insurance.premium, insurance.endsByItself);
-        summary.totalOfPayments = Sum(payments);
+        contractPayments = StreamWithPremium(contract, insurance.premium, insurance.endsByItself);
+        summary.totalOfPayments = Sum(contractPayments);
         summary.financeCharge = summary.totalOfPayments - summary.amountFinanced;
         if (summary.amountFinanced > 0) {
-            summary.aprUs = AprUs(summary.amountFinanced, payments, periods);
-            summary.aprEu = AprEu(summary.amountFinanced, payments, periods);
+            const AprPair aprs = Aprs(summary.amountFinanced, contractPayments, periods);
+            summary.aprUs = aprs.us;
+            summary.aprEu = aprs.eu;
         }
     }
     if (!contractComplete) {
@@ -127,7 +128,10 @@ CostSummary SummarizeCosts(const CostInputs& typed, const Schedule& actual,
     if (insured && !insurance.charged) {
         summary.problems.push_back(
             {CostField::MortgageInsurance,
-             "The loan has no schedule, so the months of mortgage insurance are unknown."});
+             contract.frequency == PaymentFrequency::Monthly
+                 ? "The loan has no schedule, so the months of mortgage insurance are unknown."
+                 : "The loan has no schedule, so the payments that carry mortgage insurance "
+                   "are unknown."});
     }
 
     // The person's own: the actual payments and the premiums until they may cancel.
@@ -138,8 +142,15 @@ CostSummary SummarizeCosts(const CostInputs& typed, const Schedule& actual,
             StreamWithPremium(actual, insurance.premium, insurance.paymentsUntilCancel);
         summary.paidWithPlan = Sum(payments);
         if (summary.receivedWithPlan > 0) {
-            summary.rateWithPlan = AprUs(summary.receivedWithPlan, payments, periods);
-            summary.effectiveRateWithPlan = AprEu(summary.receivedWithPlan, payments, periods);
+            // Without prepayments, other closing costs or a premium that stops earlier, the
+            // person's stream and amount are the contract's: the same root.
+            const bool asContract = contractComplete && summary.amountFinanced > 0 &&
+                                    summary.receivedWithPlan == summary.amountFinanced &&
+                                    payments == contractPayments;
+            const AprPair rates = asContract ? AprPair{summary.aprUs, summary.aprEu}
+                                             : Aprs(summary.receivedWithPlan, payments, periods);
+            summary.rateWithPlan = rates.us;
+            summary.effectiveRateWithPlan = rates.eu;
         } else if (summary.amountFinanced > 0) {
             summary.problems.push_back({CostField::OtherClosingCosts,
                                         "The closing costs take up the whole loan, so there is "
@@ -159,15 +170,29 @@ CostSummary SummarizeCosts(const CostInputs& typed, const Schedule& actual,
                                     : 0;
     monthly.total = monthly.principalAndInterest + monthly.propertyTax + monthly.insurance +
                     monthly.dues + monthly.mortgageInsurance;
+    Cents extraInAMonth = 0;
     if (actualComplete) {
         const auto withExtra = std::find_if(actual.rows.begin(), actual.rows.end(),
                                             [](const ScheduleRow& row) { return row.extra > 0; });
         if (withExtra != actual.rows.end()) {
             monthly.extraPayment = withExtra->period;
             monthly.extra = withExtra->extra;
+            extraInAMonth = monthly.extra;
+            if (actual.frequency != PaymentFrequency::Monthly) {
+                // The extras of the year of payments from that one, / 12: like the other
+                // figures, what they take in an average month.
+                const auto yearEnd =
+                    withExtra + std::min<std::ptrdiff_t>(PaymentsPerYear(actual.frequency),
+                                                         actual.rows.end() - withExtra);
+                Cents year = 0;
+                for (auto row = withExtra; row != yearEnd; ++row) {
+                    year += row->extra; // at most 52 extras of at most MaxAmountCents
+                }
+                extraInAMonth = MonthlyShare(year);
+            }
         }
     }
-    monthly.totalWithExtra = monthly.total + monthly.extra;
+    monthly.totalWithExtra = monthly.total + extraInAMonth;
     return summary;
 }
 

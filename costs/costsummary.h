@@ -32,7 +32,8 @@
 //    (p i and (1 + i)^p - 1 paid p times a year).
 // Paid other than monthly, the premium of the mortgage insurance is the year's / p with
 // each payment, and the monthly housing cost counts the payment and the premium as what
-// they take in an average month (AverageMonthly).
+// they take in an average month (AverageMonthly), and the plan's extra as a year of its
+// extras / 12.
 //
 // No window code.
 #pragma once
@@ -64,7 +65,10 @@ struct MonthlyHousingCost {
     Cents mortgageInsurance = 0;    // the premium, when the first payment carries it
     Cents total = 0;                // the sum of the five: the required total
     // The first payment of the actual schedule that carries extra principal (0: the plan
-    // pays none), that extra, and total + extra: the month's total with the plan.
+    // pays none), that extra, and total + extra: the month's total with the plan. Paid p
+    // times a year, the extra is, like the rest, what it takes in an average month: the
+    // extras of the p payments from that one (a year of them) / 12, to the cent, halves
+    // away from zero (100.00 every 14 days: 216.67; 500.00 once a year: 41.67).
     int extraPayment = 0;
     Cents extra = 0;
     Cents totalWithExtra = 0;

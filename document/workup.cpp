@@ -124,11 +124,12 @@ LoanWorkup WorkUpSolved(const LoanDocument& document, const LoanTerms& solved,
     Append(workup.notes, reading.problems);
 
     // The same loan without prepayments beside it (rate changes kept), for what the extras
-    // save.
+    // save; a plan without prepayments is that loan already.
     PlanSchedule planSchedule = BuildPlanSchedule(workup.plan);
     LoanPlan plainPlan = workup.plan;
     plainPlan.prepayments.clear();
-    workup.plain = BuildPlanSchedule(plainPlan).schedule;
+    workup.plain = workup.plan.prepayments.empty() ? planSchedule.schedule
+                                                   : BuildPlanSchedule(plainPlan).schedule;
     if (workup.plain.status != ScheduleStatus::Ok) {
         // The rate changes make amounts too large: the booked loan alone, dated.
         workup.notes.push_back(ScheduleStatusText(workup.plain.status));

@@ -276,9 +276,10 @@ wxString TwoDecimalText(double value) {
     return DecimalText(value, 2);
 }
 
-wxString DecimalText(double value, int decimals) {
+void AppendDecimalText(std::string& out, double value, int decimals) {
     if (!std::isfinite(value)) {
-        return NonFiniteMoneyText;
+        out += NonFiniteMoneyText;
+        return;
     }
     // Same digits as printf("%.*f") in the C locale, whatever locale the process runs
     // in: the report always uses a period. 309 digits, a sign, a point and 20 decimals
@@ -286,7 +287,13 @@ wxString DecimalText(double value, int decimals) {
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       std::chars_format::fixed, std::clamp(decimals, 0, 20));
-    return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
+    out.append(buffer, result.ptr);
+}
+
+wxString DecimalText(double value, int decimals) {
+    std::string text;
+    AppendDecimalText(text, value, decimals);
+    return wxString::FromAscii(text.data(), text.size());
 }
 
 wxString MoneyText(double amount) {

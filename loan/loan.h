@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+#include <string>
+
 // Annual rate fraction -> monthly rate fraction.
 double MonthlyRate(double annualRate);
 
@@ -56,6 +58,9 @@ wxString TwoDecimalText(double value);
 
 // A number with the given count of decimals (0 to 20), locale-free as TwoDecimalText.
 wxString DecimalText(double value, int decimals);
+
+// DecimalText's characters appended to `out` (ASCII), without a wxString.
+void AppendDecimalText(std::string& out, double value, int decimals);
 
 // Amount as the report prints it (TwoDecimalText). The caller owns the returned text.
 wxString MoneyText(double amount);

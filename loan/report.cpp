@@ -1,14 +1,18 @@
 #include "report.h"
 
 #include "loan.h"
+#include "reportbytes.h"
 
 #include <climits>
 #include <cmath>
+#include <string>
 
 wxString ReportHtml;
 wxString AnnualHtml;
 
 namespace {
+
+using namespace reportbytes;
 
 const char* const TableOpen = "<p><table class=\"stdtbl\">";
 const char* const TableClose = "</table></p>";
@@ -50,9 +54,24 @@ size_t ScheduleChars(int months) {
     return 2 * ScheduleTableChars + rows * ScheduleRowChars;
 }
 
+// The lines being written, in bytes: every character the writers write is ASCII (the
+// formats above, digits, signs, periods and the sentences). Widened into ReportHtml once
+// per writer by Flush. Kept from report to report, so that their room is allocated once.
+std::string Pending;
+std::string PendingAnnual;
+
+// Pending widened onto the end of ReportHtml, and emptied.
+void Flush() {
+    if (!Pending.empty()) {
+        AppendWidened(ReportHtml, Pending);
+        Pending.clear();
+    }
+}
+
 // Empties ReportHtml for a new report and makes room for all of it.
 void StartReport(int months) {
     ReportHtml.clear();
+    Pending.clear();
     size_t chars = CalculatedDataChars;
     if (ShowLoanSummary) {
         chars += SummaryChars;
@@ -60,18 +79,18 @@ void StartReport(int months) {
     if (ShowAmortization) {
         chars += ScheduleChars(months);
     }
-    ReportHtml.reserve(chars);
+    Pending.reserve(chars);
 }
 
-void AppendHeading(const char* title) {
-    AppendReportLine(wxString::Format(HeadingFormat, title));
+void PutHeading(std::string& out, const char* title) {
+    Line(out, HeadingFormat, title);
 }
 
 // Heading, table opening and header row of the Calculated Data section.
 void BeginCalculatedData() {
-    AppendHeading("Calculated Data");
-    AppendReportLine(TableOpen);
-    AppendReportLine(wxString::Format(Header3Format, "Parameter", "Value", "Calculation"));
+    PutHeading(Pending, "Calculated Data");
+    PutLine(Pending, TableOpen);
+    Line(Pending, Header3Format, "Parameter", "Value", "Calculation");
 }
 
 // Whether a whole number of months (WholeMonths) fits a month count: finite, not
@@ -86,8 +105,9 @@ bool FitsMonthCount(double wholeMonths) {
 void ReportInWords(const char* sentence) {
     StartReport(0);
     BeginCalculatedData();
-    AppendReportLine(wxString::Format(SentenceRowFormat, sentence));
-    AppendReportLine(TableClose);
+    Line(Pending, SentenceRowFormat, sentence);
+    PutLine(Pending, TableClose);
+    Flush();
 }
 
 // Says in words that a loan or a payment of zero or less has no answer; false, writing
@@ -108,32 +128,176 @@ bool ReportNoLoanOrPayment(double loanAmount, double payment) {
 // than a month count holds). Names the first month's interest that a payment must beat.
 void ReportNeverRepaid(double payment, double loanAmount, double monthlyRate) {
     const double firstInterest = loanAmount * monthlyRate;
-    const wxString interestText = MoneyText(firstInterest);
-    const wxString paymentText = MoneyText(payment);
+    const std::string interestText = Money(firstInterest);
 
     BeginCalculatedData();
-    AppendReportLine(wxString::Format(ValueRowFormat, "Monthly Payment", paymentText));
-    AppendReportLine(wxString::Format(ValueRowFormat, "First Month's Interest", interestText));
-    wxString message;
+    Line(Pending, ValueRowFormat, "Monthly Payment", Money(payment).c_str());
+    Line(Pending, ValueRowFormat, "First Month's Interest", interestText.c_str());
+    std::string message;
     if (payment > firstInterest) {
-        message = wxString::Format(
-            "This monthly payment does not repay the loan within %d months, the longest "
-            "term the calculator counts.",
-            INT_MAX);
+        Line(message,
+             "This monthly payment does not repay the loan within %d months, the longest "
+             "term the calculator counts.",
+             INT_MAX);
     } else {
-        message = wxString::Format("This monthly payment does not repay the loan: a payment "
-                                   "must be more than the first month's interest, %s.",
-                                   interestText);
+        Line(message,
+             "This monthly payment does not repay the loan: a payment "
+             "must be more than the first month's interest, %s.",
+             interestText.c_str());
     }
-    AppendReportLine(wxString::Format(SentenceRowFormat, message));
-    AppendReportLine(TableClose);
+    message.pop_back(); // the line's "\n"
+    Line(Pending, SentenceRowFormat, message.c_str());
+    PutLine(Pending, TableClose);
+    Flush();
 }
 
 // Replaces a schedule table that would be too long to read or to lay out.
-wxString ScheduleTooLongLine(int months) {
-    return wxString::Format("<p>The schedule of %d months is too long to list: the tables "
-                            "show loans of up to %d months.</p>",
-                            months, MaxScheduleMonths);
+void PutScheduleTooLong(std::string& out, int months) {
+    Line(out,
+         "<p>The schedule of %d months is too long to list: the tables "
+         "show loans of up to %d months.</p>",
+         months, MaxScheduleMonths);
+}
+
+void WriteSummary(std::string& out, double monthlyPayment, double principal, double annualRate,
+                  int months) {
+    const double totalPaid = monthlyPayment * months;
+    const double totalInterest = totalPaid - principal;
+    const double interestPercent = totalInterest * 100.0 / principal;
+    const double averageInterest = totalInterest / months;
+    const double averagePrincipal = principal / months;
+
+    const std::string paymentText = Money(monthlyPayment);
+    const std::string principalText = Money(principal);
+    const std::string totalPaidText = Money(totalPaid);
+    const std::string totalInterestText = Money(totalInterest);
+
+    PutHeading(out, "Loan Summary");
+    PutLine(out, TableOpen);
+    Line(out, Header2Format, "Parameter", "Value");
+    Line(out, "<tr><td>%s</td><td>%s</td></tr>", "Principal", principalText.c_str());
+    Line(out, "<tr><td>%s</td><td>%s</td></tr>", "Monthly Payment", paymentText.c_str());
+    Line(out, "<tr><td>%s</td><td>%d</td></tr>", "Months", months);
+    Line(out, "<tr><td>%s %%</td><td>%s%%</td></tr>", "Annual Interest Rate",
+         Decimal(annualRate * 100.0, 2).c_str());
+    PutLine(out, TableClose);
+
+    PutHeading(out, "Detailed Calculations");
+    PutLine(out, TableOpen);
+    Line(out, Header3Format, "Parameter", "Value", "Calculation");
+    Line(out, "<tr><td>%s</td><td>%s</td><td>%s*%d</td></tr>", "Global Payment to Bank",
+         totalPaidText.c_str(), paymentText.c_str(), months);
+    Line(out, "<tr><td>%s</td><td>%s</td><td>%s-%s</td></tr>", "Global Bank's Interest",
+         totalInterestText.c_str(), totalPaidText.c_str(), principalText.c_str());
+    Line(out, "<tr><td>%s %%</td><td>%s%%</td><td>%s/%s</td></tr>", "Global Banks Interest Rate",
+         Money(interestPercent).c_str(), totalInterestText.c_str(), principalText.c_str());
+    Line(out, "<tr><td>%s</td><td>%s</td><td>%s/%d</td></tr>", "Average Interest each Month",
+         Money(averageInterest).c_str(), totalInterestText.c_str(), months);
+    Line(out, "<tr><td>%s</td><td>%s</td><td>%s/%d</td></tr>", "Average Principal each Month",
+         Money(averagePrincipal).c_str(), principalText.c_str(), months);
+    PutLine(out, TableClose);
+}
+
+// One row of ScheduleRowFormat: the number and five amounts, the payment as text already.
+void PutScheduleRow(std::string& out, int number, double principalPaid, double interest,
+                    const std::string& paymentText, double totalInterest, double balance) {
+    static const char cell[] = "</td><td align=\"right\">";
+    Put(out, "<tr><td align=\"right\">");
+    PutInt(out, number);
+    Put(out, cell);
+    PutMoney(out, principalPaid);
+    Put(out, cell);
+    PutMoney(out, interest);
+    Put(out, cell);
+    out += paymentText;
+    Put(out, cell);
+    PutMoney(out, totalInterest);
+    Put(out, cell);
+    PutMoney(out, balance);
+    PutLine(out, "</td></tr>");
+}
+
+// The annual table is collected in PendingAnnual and set as AnnualHtml at the end.
+void WriteAmortization(std::string& out, double monthlyPayment, double principal, double annualRate,
+                       int months) {
+    PutHeading(out, "Amortization Table");
+    std::string& annual = PendingAnnual;
+    annual.clear();
+
+    if (months > MaxScheduleMonths) {
+        std::string tooLong;
+        PutScheduleTooLong(tooLong, months);
+        out += tooLong;
+        PutHeading(annual, "Annual Amortization Table");
+        annual += tooLong;
+        AnnualHtml.clear();
+        AppendWidened(AnnualHtml, annual);
+        PutLine(out, annual.c_str());
+        return;
+    }
+
+    PutLine(out, TableOpen);
+    Line(out, Header6Format, "Month", "Principal Paid", "Interest Paid", "Payment",
+         "Total Interest", "Principal Balance");
+
+    double balance = principal;
+    double totalInterest = 0.0;
+    const double monthlyRate = MonthlyRate(annualRate);
+    int year = 0;
+    double yearInterest = 0.0;
+    double yearPrincipal = 0.0;
+    double yearEndBalance = principal;
+
+    const int years = months > 0 ? months / 12 : 0;
+    annual.reserve(ScheduleTableChars + static_cast<size_t>(years) * ScheduleRowChars);
+    out.reserve(out.size() + ScheduleChars(months));
+    PutHeading(annual, "Annual Amortization Table");
+    PutLine(annual, TableOpen);
+    Line(annual, Header6Format, "Year", "Principal Paid", "Interest Paid", "Payment",
+         "Total Interest", "Principal Balance");
+
+    // The payment is the same every month and every year: format it once.
+    const std::string paymentText = Money(monthlyPayment);
+    const std::string yearPaymentText = Money(12.0 * monthlyPayment);
+
+    // months <= MaxScheduleMonths here, so the counter cannot overflow.
+    for (int month = 1; month <= months; ++month) {
+        double interest = monthlyRate * balance;
+        if (RoundToCents) {
+            interest = RoundCents(interest);
+        }
+        const double principalPaid = monthlyPayment - interest;
+        totalInterest += interest;
+        balance -= principalPaid;
+        PutScheduleRow(out, month, principalPaid, interest, paymentText, totalInterest, balance);
+
+        yearInterest += interest;
+        yearPrincipal += principalPaid;
+        if (month % 12 == 0) {
+            yearEndBalance -= yearPrincipal;
+            ++year;
+            PutScheduleRow(annual, year, yearPrincipal, yearInterest, yearPaymentText,
+                           totalInterest, yearEndBalance);
+            yearInterest = 0.0;
+            yearPrincipal = 0.0;
+        }
+    }
+
+    PutLine(out, TableClose);
+    PutLine(annual, TableClose);
+    AnnualHtml.clear();
+    AppendWidened(AnnualHtml, annual);
+    out += annual;
+    out += '\n';
+}
+
+void WriteExtras(double monthlyPayment, double principal, double annualRate, int months) {
+    if (ShowLoanSummary) {
+        WriteSummary(Pending, monthlyPayment, principal, annualRate, months);
+    }
+    if (ShowAmortization) {
+        WriteAmortization(Pending, monthlyPayment, principal, annualRate, months);
+    }
 }
 
 } // namespace
@@ -158,10 +322,11 @@ void ReportPayment(double loanAmount, double annualRatePercent, int months) {
     }
 
     BeginCalculatedData();
-    AppendReportLine(wxString::Format(ValueRowFormat, "Monthly payment", MoneyText(payment)));
-    AppendReportLine(TableClose);
+    Line(Pending, ValueRowFormat, "Monthly payment", Money(payment).c_str());
+    PutLine(Pending, TableClose);
 
-    ReportExtras(payment, loanAmount, annualRate, months);
+    WriteExtras(payment, loanAmount, annualRate, months);
+    Flush();
 }
 
 void ReportPrincipal(double monthlyPayment, double annualRatePercent, int months) {
@@ -171,10 +336,11 @@ void ReportPrincipal(double monthlyPayment, double annualRatePercent, int months
     const double principal = CalcPrincipal(monthlyPayment, monthlyRate, months);
 
     BeginCalculatedData();
-    AppendReportLine(wxString::Format(ValueRowFormat, "Loan Amount", MoneyText(principal)));
-    AppendReportLine(TableClose);
+    Line(Pending, ValueRowFormat, "Loan Amount", Money(principal).c_str());
+    PutLine(Pending, TableClose);
 
-    ReportExtras(monthlyPayment, principal, annualRate, months);
+    WriteExtras(monthlyPayment, principal, annualRate, months);
+    Flush();
 }
 
 void ReportPeriods(double monthlyPayment, double loanAmount, double annualRatePercent) {
@@ -215,17 +381,16 @@ void ReportPeriods(double monthlyPayment, double loanAmount, double annualRatePe
 
     StartReport(months);
     BeginCalculatedData();
-    AppendReportLine(
-        wxString::Format(ValueRowFormat, "Estimated Months", TwoDecimalText(estimate)));
-    AppendReportLine(
-        wxString::Format("<tr><td>%s</td><td>%d</td><td>&nbsp;</td></tr>", "Months", months));
-    AppendReportLine(wxString::Format("<tr><td>%s</td><td>%s</td><td>%d/12</td></tr>", "Years",
-                                      TwoDecimalText(years), months));
-    AppendReportLine(wxString::Format("<tr><td>%s</td><td>%s</td><td></td></tr>",
-                                      "Adjusted Monthly Payment", MoneyText(payment)));
-    AppendReportLine(TableClose);
+    Line(Pending, ValueRowFormat, "Estimated Months", Decimal(estimate, 2).c_str());
+    Line(Pending, "<tr><td>%s</td><td>%d</td><td>&nbsp;</td></tr>", "Months", months);
+    Line(Pending, "<tr><td>%s</td><td>%s</td><td>%d/12</td></tr>", "Years",
+         Decimal(years, 2).c_str(), months);
+    Line(Pending, "<tr><td>%s</td><td>%s</td><td></td></tr>", "Adjusted Monthly Payment",
+         Money(payment).c_str());
+    PutLine(Pending, TableClose);
 
-    ReportExtras(payment, loanAmount, annualRate, months);
+    WriteExtras(payment, loanAmount, annualRate, months);
+    Flush();
 }
 
 void ReportRate(double monthlyPayment, double loanAmount, int months) {
@@ -250,132 +415,28 @@ void ReportRate(double monthlyPayment, double loanAmount, int months) {
 
     StartReport(months);
     BeginCalculatedData();
-    AppendReportLine(
-        wxString::Format(ValueRowFormat, "Annual Interest Rate", DecimalText(annualPercent, 3)));
-    AppendReportLine(
-        wxString::Format(ValueRowFormat, "Monthly Rate", DecimalText(monthlyRate * 100.0, 5)));
-    AppendReportLine(TableClose);
+    Line(Pending, ValueRowFormat, "Annual Interest Rate", Decimal(annualPercent, 3).c_str());
+    Line(Pending, ValueRowFormat, "Monthly Rate", Decimal(monthlyRate * 100.0, 5).c_str());
+    PutLine(Pending, TableClose);
 
-    ReportExtras(monthlyPayment, loanAmount, annualRate, months);
+    WriteExtras(monthlyPayment, loanAmount, annualRate, months);
+    Flush();
 }
 
 void ReportExtras(double monthlyPayment, double principal, double annualRate, int months) {
-    if (ShowLoanSummary) {
-        ReportSummary(monthlyPayment, principal, annualRate, months);
-    }
-    if (ShowAmortization) {
-        ReportAmortization(monthlyPayment, principal, annualRate, months);
-    }
+    Flush();
+    WriteExtras(monthlyPayment, principal, annualRate, months);
+    Flush();
 }
 
 void ReportSummary(double monthlyPayment, double principal, double annualRate, int months) {
-    const double totalPaid = monthlyPayment * months;
-    const double totalInterest = totalPaid - principal;
-    const double interestPercent = totalInterest * 100.0 / principal;
-    const double averageInterest = totalInterest / months;
-    const double averagePrincipal = principal / months;
-
-    const wxString paymentText = MoneyText(monthlyPayment);
-    const wxString principalText = MoneyText(principal);
-    const wxString totalPaidText = MoneyText(totalPaid);
-    const wxString totalInterestText = MoneyText(totalInterest);
-
-    AppendHeading("Loan Summary");
-    AppendReportLine(TableOpen);
-    AppendReportLine(wxString::Format(Header2Format, "Parameter", "Value"));
-    AppendReportLine(
-        wxString::Format("<tr><td>%s</td><td>%s</td></tr>", "Principal", principalText));
-    AppendReportLine(
-        wxString::Format("<tr><td>%s</td><td>%s</td></tr>", "Monthly Payment", paymentText));
-    AppendReportLine(wxString::Format("<tr><td>%s</td><td>%d</td></tr>", "Months", months));
-    AppendReportLine(wxString::Format("<tr><td>%s %%</td><td>%s%%</td></tr>",
-                                      "Annual Interest Rate", TwoDecimalText(annualRate * 100.0)));
-    AppendReportLine(TableClose);
-
-    AppendHeading("Detailed Calculations");
-    AppendReportLine(TableOpen);
-    AppendReportLine(wxString::Format(Header3Format, "Parameter", "Value", "Calculation"));
-    AppendReportLine(wxString::Format("<tr><td>%s</td><td>%s</td><td>%s*%d</td></tr>",
-                                      "Global Payment to Bank", totalPaidText, paymentText,
-                                      months));
-    AppendReportLine(wxString::Format("<tr><td>%s</td><td>%s</td><td>%s-%s</td></tr>",
-                                      "Global Bank's Interest", totalInterestText, totalPaidText,
-                                      principalText));
-    AppendReportLine(wxString::Format("<tr><td>%s %%</td><td>%s%%</td><td>%s/%s</td></tr>",
-                                      "Global Banks Interest Rate", MoneyText(interestPercent),
-                                      totalInterestText, principalText));
-    AppendReportLine(wxString::Format("<tr><td>%s</td><td>%s</td><td>%s/%d</td></tr>",
-                                      "Average Interest each Month", MoneyText(averageInterest),
-                                      totalInterestText, months));
-    AppendReportLine(wxString::Format("<tr><td>%s</td><td>%s</td><td>%s/%d</td></tr>",
-                                      "Average Principal each Month", MoneyText(averagePrincipal),
-                                      principalText, months));
-    AppendReportLine(TableClose);
+    Flush();
+    WriteSummary(Pending, monthlyPayment, principal, annualRate, months);
+    Flush();
 }
 
 void ReportAmortization(double monthlyPayment, double principal, double annualRate, int months) {
-    AppendHeading("Amortization Table");
-    AnnualHtml.clear();
-
-    if (months > MaxScheduleMonths) {
-        const wxString tooLong = ScheduleTooLongLine(months);
-        AppendReportLine(tooLong);
-        AppendAnnualLine(wxString::Format(HeadingFormat, "Annual Amortization Table"));
-        AppendAnnualLine(tooLong);
-        AppendReportLine(AnnualHtml);
-        return;
-    }
-
-    AppendReportLine(TableOpen);
-    AppendReportLine(wxString::Format(Header6Format, "Month", "Principal Paid", "Interest Paid",
-                                      "Payment", "Total Interest", "Principal Balance"));
-
-    double balance = principal;
-    double totalInterest = 0.0;
-    const double monthlyRate = MonthlyRate(annualRate);
-    int year = 0;
-    double yearInterest = 0.0;
-    double yearPrincipal = 0.0;
-    double yearEndBalance = principal;
-
-    const int years = months > 0 ? months / 12 : 0;
-    AnnualHtml.reserve(ScheduleTableChars + static_cast<size_t>(years) * ScheduleRowChars);
-    AppendAnnualLine(wxString::Format(HeadingFormat, "Annual Amortization Table"));
-    AppendAnnualLine(TableOpen);
-    AppendAnnualLine(wxString::Format(Header6Format, "Year", "Principal Paid", "Interest Paid",
-                                      "Payment", "Total Interest", "Principal Balance"));
-
-    // The payment is the same every month and every year: format it once.
-    const wxString paymentText = MoneyText(monthlyPayment);
-    const wxString yearPaymentText = MoneyText(12.0 * monthlyPayment);
-
-    // months <= MaxScheduleMonths here, so the counter cannot overflow.
-    for (int month = 1; month <= months; ++month) {
-        double interest = monthlyRate * balance;
-        if (RoundToCents) {
-            interest = RoundCents(interest);
-        }
-        const double principalPaid = monthlyPayment - interest;
-        totalInterest += interest;
-        balance -= principalPaid;
-        AppendReportLine(wxString::Format(ScheduleRowFormat, month, MoneyText(principalPaid),
-                                          MoneyText(interest), paymentText,
-                                          MoneyText(totalInterest), MoneyText(balance)));
-
-        yearInterest += interest;
-        yearPrincipal += principalPaid;
-        if (month % 12 == 0) {
-            yearEndBalance -= yearPrincipal;
-            ++year;
-            AppendAnnualLine(wxString::Format(ScheduleRowFormat, year, MoneyText(yearPrincipal),
-                                              MoneyText(yearInterest), yearPaymentText,
-                                              MoneyText(totalInterest), MoneyText(yearEndBalance)));
-            yearInterest = 0.0;
-            yearPrincipal = 0.0;
-        }
-    }
-
-    AppendReportLine(TableClose);
-    AppendAnnualLine(TableClose);
-    AppendReportLine(AnnualHtml);
+    Flush();
+    WriteAmortization(Pending, monthlyPayment, principal, annualRate, months);
+    Flush();
 }

@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "accessible.h"
+#include "choicearrow.h"
 #include "compareframe.h"
 #include "loanfilecommands.h"
 #include "mainicon.h"
@@ -153,6 +154,7 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     };
     ChoiceCase = new wxChoice(this, ID_CHOICE_CASE, wxDefaultPosition, wxDefaultSize,
                               WXSIZEOF(caseItems), caseItems, 0, wxDefaultValidator, "choice");
+    DrawArrowWithoutIconTheme(*ChoiceCase);
     caseSizer->Add(ChoiceCase, 1, wxALL | wxEXPAND, 5);
     mainSizer->Add(caseSizer, 0, wxALL | wxEXPAND, 0);
 
@@ -239,7 +241,8 @@ FrmMain::FrmMain(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_MENU, &FrmMain::OnRecent, this, wxID_FILE1, wxID_FILE9);
 
     ChoiceCase->SetSelection(CasePayment);
-    FitFirstState();
+    // The rows of the case, hidden or shown; the window is fitted to them when first shown.
+    ShowCaseRows();
     Bind(wxEVT_SHOW, &FrmMain::OnFirstShow, this);
 }
 
@@ -274,10 +277,10 @@ void FrmMain::FitFirstState() {
     Centre(wxBOTH);
 }
 
-// Controls know their real sizes only once the window is realized, which GTK does when the
-// window is first shown; the fit made in the constructor is an estimate there. Fit again,
-// once, with every row, so that the frame has the size its layout asks for and the rows
-// that the case hides give their height to the results pane.
+// Controls know their real sizes only once the window is shown (GTK gives the fields their
+// theme's sizes then); a fit made before would be an estimate, and measure every control
+// once more for nothing. Fit once, with every row, so that the frame has the size its layout
+// asks for and the rows that the case hides give their height to the results pane.
 void FrmMain::OnFirstShow(wxShowEvent& event) {
     event.Skip();
     if (!event.IsShown()) {
@@ -296,6 +299,12 @@ void FrmMain::SetAboutBoxShower(AboutBoxShower shower) {
 }
 
 void FrmMain::UpdateCaseFields() {
+    ShowCaseRows();
+    // Rearrange within the current size: the room of hidden rows goes to the results.
+    Layout();
+}
+
+void FrmMain::ShowCaseRows() {
     const int calcCase = ChoiceCase->GetSelection();
     const bool payment = calcCase == CasePayment;
     const bool principal = calcCase == CasePrincipal;
@@ -311,8 +320,6 @@ void FrmMain::UpdateCaseFields() {
     LblTerm->Show(!periods);
     // The grid's item shows or hides its four windows together.
     InputSizer->Show(TermGrid, !periods, periods);
-    // Rearrange within the current size: the room of hidden rows goes to the results.
-    Layout();
 }
 
 void FrmMain::OnHelpContents(wxCommandEvent&) {

@@ -37,8 +37,9 @@ public:
     // Shows the about box.
     using AboutBoxShower = std::function<void(const wxAboutDialogInfo& info)>;
 
-    // Builds the whole window, hidden, in the Payment case, showing no file. The recent
-    // files come from the program's configuration (wxConfigBase::Get), when one is set.
+    // Builds the whole window, hidden, in the Payment case, showing no file; it is fitted to
+    // its rows and centred when first shown. The recent files come from the program's
+    // configuration (wxConfigBase::Get), when one is set.
     FrmMain(wxWindow* parent, wxWindowID id);
     ~FrmMain() override;
 
@@ -97,6 +98,8 @@ private:
     // Fits the frame to every input row (the fitted size becomes its size and its
     // minimum), then shows the rows of the selected case and centres the frame.
     void FitFirstState();
+    // Shows the input rows of the selected case and hides the others, with no layout.
+    void ShowCaseRows();
     void OnFirstShow(wxShowEvent& event);
     // The case and the fields as typed go into the open loan.
     void TakeFields();

@@ -67,6 +67,10 @@ Wide PowerOfTen(int exponent) {
 } // namespace
 
 InterestRule::InterestRule(double annualRate, int paymentsPerYear, Compounding compounding)
+    : InterestRule(annualRate, paymentsPerYear, compounding, 64) {}
+
+InterestRule::InterestRule(double annualRate, int paymentsPerYear, Compounding compounding,
+                           int fractionBits)
     : periodicRate_(compounding == Compounding::WithPayments && paymentsPerYear == 12
                         ? MonthlyRate(annualRate)
                         : PeriodicRate(annualRate, paymentsPerYear, compounding)) {
@@ -98,6 +102,55 @@ InterestRule::InterestRule(double annualRate, int paymentsPerYear, Compounding c
     }
     baseNumerator_ = denominator + numerator;
     baseDenominator_ = denominator;
+    if (baseNumerator_ <= 0) {
+        return; // no root: the rate is refused before a schedule asks for interest
+    }
+    // Y = floor(y 2^F) = floor((floor(a 2^(F m) / b))^(1/m)).
+    fractionBits_ = std::clamp(fractionBits, 1, 64);
+    const auto bits = static_cast<mp_bitcnt_t>(fractionBits_);
+    mpz_class scaled;
+    mpz_mul_2exp(scaled.get_mpz_t(), baseNumerator_.get_mpz_t(), bits * root_);
+    mpz_fdiv_q(scaled.get_mpz_t(), scaled.get_mpz_t(), baseDenominator_.get_mpz_t());
+    mpz_class y;
+    mpz_root(y.get_mpz_t(), scaled.get_mpz_t(), root_);
+    mpz_class one;
+    mpz_ui_pow_ui(one.get_mpz_t(), 2, bits);
+    // |y - 1| 2^F in [low, low + 1]: y - 1 >= 0 from R = Y - 2^F, below 0 from 2^F - Y - 1.
+    mpz_class low = negative_ ? mpz_class(one - y - 1) : mpz_class(y - one);
+    if (low < 0 || mpz_sizeinbase(low.get_mpz_t(), 2) > 100) {
+        return; // a root above 2^36: such a rate takes the exact comparisons alone
+    }
+    // low < 2^100: its two 64-bit halves.
+    const mpz_class high = low >> 64;
+    const mpz_class lowHalf = low - (high << 64);
+    low_.value = (static_cast<Wide::Bits>(mpz_get_ui(high.get_mpz_t())) << 64) |
+                 static_cast<Wide::Bits>(mpz_get_ui(lowHalf.get_mpz_t()));
+    interval_ = true;
+}
+
+bool InterestRule::IntervalDecides(Cents balance, std::uint64_t& magnitude) const {
+    if (!interval_ || balance <= 0) {
+        return false;
+    }
+    const auto b = static_cast<std::uint64_t>(balance);
+    const Wide lower = Times(low_, b);
+    if (lower.huge) {
+        return false;
+    }
+    // upper = lower + b; the half cent added to both before the shift.
+    const Wide::Bits half = static_cast<Wide::Bits>(1) << (fractionBits_ - 1);
+    const Wide::Bits limit = ~static_cast<Wide::Bits>(0) - half - b;
+    if (lower.value > limit) {
+        return false;
+    }
+    const Wide::Bits roundedLower = (lower.value + half) >> fractionBits_;
+    const Wide::Bits roundedUpper = (lower.value + b + half) >> fractionBits_;
+    if (roundedLower != roundedUpper ||
+        roundedLower > static_cast<Wide::Bits>(MaxAmountCents) + 1) {
+        return false;
+    }
+    magnitude = static_cast<std::uint64_t>(roundedLower);
+    return true;
 }
 
 bool InterestRule::ReachesHalfCent(Cents balance, std::uint64_t half) const {
@@ -120,22 +173,48 @@ bool InterestRule::ReachesHalfCent(Cents balance, std::uint64_t half) const {
     return left <= right * baseDenominator_;
 }
 
+bool InterestRule::ExactMagnitude(Cents balance, double estimate, std::uint64_t& cents) const {
+    // In range, so the conversion is exact; the comparisons move the estimate's cent to the
+    // exact one (a step at most, in practice).
+    cents = static_cast<std::uint64_t>(std::llround(estimate));
+    while (cents > 0 && !ReachesHalfCent(balance, 2 * cents - 1)) {
+        --cents;
+    }
+    while (ReachesHalfCent(balance, 2 * cents + 1)) {
+        if (++cents > static_cast<std::uint64_t>(MaxAmountCents)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool InterestRule::ExactInterest(Cents balance, Cents& interest) const {
+    if (!compounded_ || balance <= 0) {
+        return Interest(balance, interest);
+    }
+    const double estimate = std::fabs(static_cast<double>(balance) * periodicRate_);
+    std::uint64_t cents = 0;
+    if (!(estimate <= static_cast<double>(MaxAmountCents)) ||
+        !ExactMagnitude(balance, estimate, cents)) {
+        return false;
+    }
+    interest = negative_ ? -static_cast<Cents>(cents) : static_cast<Cents>(cents);
+    return true;
+}
+
 bool InterestRule::Interest(Cents balance, Cents& interest) const {
     const double estimate = std::fabs(static_cast<double>(balance) * periodicRate_);
     if (!(estimate <= static_cast<double>(MaxAmountCents))) {
         return false;
     }
     if (compounded_ && balance > 0) {
-        // In range, so the conversion is exact; the comparisons move the estimate's cent
-        // to the exact one (a step at most, in practice).
-        auto cents = static_cast<std::uint64_t>(std::llround(estimate));
-        while (cents > 0 && !ReachesHalfCent(balance, 2 * cents - 1)) {
-            --cents;
-        }
-        while (ReachesHalfCent(balance, 2 * cents + 1)) {
-            if (++cents > static_cast<std::uint64_t>(MaxAmountCents)) {
+        std::uint64_t cents = 0;
+        if (IntervalDecides(balance, cents)) {
+            if (cents > static_cast<std::uint64_t>(MaxAmountCents)) {
                 return false;
             }
+        } else if (!ExactMagnitude(balance, estimate, cents)) {
+            return false;
         }
         interest = negative_ ? -static_cast<Cents>(cents) : static_cast<Cents>(cents);
         return true;

@@ -72,17 +72,45 @@ bool NotLess(const Wide& a, const Wide& b);
 // move to the next cent where the estimate was one off. So every period's interest is the
 // cent that the exact rate gives, however close it lies to a half; and where y happens to be
 // a fraction (1 + r/2 a perfect power) an exact half still goes away from zero.
+//
+// Those powers cost some thousand bits a period, so most periods are decided without them.
+// Once per rule, GMP finds the integer Y = floor(y * 2^F) exactly (F = 64 fraction bits):
+// the m-th root of floor(a 2^(F m) / b), whose floor is the floor of y 2^F since k <= y 2^F
+// <=> k^m <= a 2^(F m) / b for whole k >= 0. So y - 1 lies in [R, R + 1] / 2^F with
+// R = Y - 2^F (|1 - y| in [2^F - Y - 1, 2^F - Y] / 2^F below 1), and the interest's magnitude
+// B |y - 1| in [L, U] / 2^F with L and U two 128-bit products of the balance. Rounding with
+// halves up is monotonic, so when L and U round to the same cent, (L + 2^(F-1)) >> F, every
+// number between them does, the exact interest among them: that cent is the interest, proven
+// and without an error term. The interval is B / 2^F < 2^-17 cents wide, so only the periods
+// whose interest lies that close to a half cent (or exactly on one) take the exact
+// comparisons above.
 class InterestRule {
 public:
     explicit InterestRule(double annualRate, int paymentsPerYear = 12,
                           Compounding compounding = Compounding::WithPayments);
 
+    // As above with F = fractionBits (clamped to 1 .. 64) fraction bits for the shortcut:
+    // fewer bits send more periods to the exact comparisons, whose answer is the same.
+    InterestRule(double annualRate, int paymentsPerYear, Compounding compounding, int fractionBits);
+
     // False when the interest is beyond MaxAmountCents.
     bool Interest(Cents balance, Cents& interest) const;
+
+    // Compounded, a balance above 0: the interest by the exact comparisons alone, as if
+    // the fixed-point interval never decided (false beyond MaxAmountCents as Interest).
+    // Otherwise what Interest gives.
+    bool ExactInterest(Cents balance, Cents& interest) const;
+
+    // Compounded, a balance above 0: true with the interest's magnitude in cents when the
+    // fixed-point interval decides it; false when it lies within the interval of a half
+    // cent (or the rule has no interval, or the product leaves 128 bits).
+    bool IntervalDecides(Cents balance, std::uint64_t& magnitude) const;
 
 private:
     // Compounded: |balance * (y - 1)| >= half / 2, exactly.
     bool ReachesHalfCent(Cents balance, std::uint64_t half) const;
+    // Compounded, balance > 0: the magnitude of the interest by the exact comparisons.
+    bool ExactMagnitude(Cents balance, double estimate, std::uint64_t& cents) const;
 
     double periodicRate_;
     bool negative_ = false;
@@ -92,4 +120,8 @@ private:
     mpz_class baseNumerator_;   // a: x = a / b, x the base whose m-th root is y
     mpz_class baseDenominator_; // b
     unsigned long root_ = 1;    // m
+    // The fixed-point interval: |y - 1| in [low_, low_ + 1] / 2^fractionBits_.
+    bool interval_ = false;
+    Wide low_;
+    int fractionBits_ = 64;
 };

@@ -13,6 +13,7 @@ packages=(
   libgmp-dev # exact integers: the interest of a compounded periodic rate decided exactly
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  valgrind # bench/callgrind.sh counts instructions with its callgrind tool
   xvfb xauth xdotool x11-utils imagemagick
   poppler-utils # pdftotext reads the printed schedule back
   python3 # its csv module reads the schedule's CSV back

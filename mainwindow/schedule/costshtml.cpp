@@ -46,6 +46,30 @@ std::string Escaped(const std::string& text) {
     return html;
 }
 
+// The whole months from the start of the loan (one payment period before the first payment,
+// the calendar's payment 0) to payment `payment` of a schedule paid other than monthly: by
+// the dates when the rows have them (26 payments of 14 days: 11 months 28 days, so 11),
+// else the months the payments span (MonthsOfPayments).
+int MonthsToPayment(const Schedule& schedule, int payment) {
+    using namespace std::chrono;
+    const int perYear = PaymentsPerYear(schedule.frequency);
+    const year_month_day first =
+        schedule.rows.empty() ? year_month_day{} : schedule.rows.front().date;
+    const PaymentCalendar calendar(first, schedule.frequency);
+    const year_month_day start = calendar.Date(0);
+    const year_month_day date = calendar.Date(payment);
+    if (!start.ok() || !date.ok()) {
+        return static_cast<int>(MonthsOfPayments(payment, perYear));
+    }
+    int months = (static_cast<int>(date.year()) - static_cast<int>(start.year())) * 12 +
+                 static_cast<int>(static_cast<unsigned>(date.month())) -
+                 static_cast<int>(static_cast<unsigned>(start.month()));
+    if (date.day() < start.day()) {
+        --months; // the month is not yet complete
+    }
+    return months;
+}
+
 } // namespace
 
 bool AnyCostEntered(const CostEntries& entries) {
@@ -64,7 +88,11 @@ std::string PaymentMonthText(const Schedule& schedule, int payment) {
     if (payment <= 0) {
         return "closing";
     }
-    std::string text = "payment " + std::to_string(payment) + " (" + PayoffText(payment) + ")";
+    // Monthly, payment k falls k months after the start; otherwise by the payments' dates.
+    const int months = schedule.frequency == PaymentFrequency::Monthly
+                           ? payment
+                           : MonthsToPayment(schedule, payment);
+    std::string text = "payment " + std::to_string(payment) + " (" + PayoffText(months) + ")";
     if (static_cast<std::size_t>(payment) <= schedule.rows.size()) {
         const std::chrono::year_month_day& date =
             schedule.rows[static_cast<std::size_t>(payment) - 1].date;
@@ -96,6 +124,8 @@ std::string InsuranceEndText(const MortgageInsurance& insurance, const Schedule&
 std::vector<CostSection> CostSections(const CostSummary& summary, const Schedule& actual) {
     const MortgageInsurance& insurance = summary.mortgageInsurance;
     const MonthlyHousingCost& monthly = summary.monthly;
+    // Paid other than monthly, the figures are what the payments take in an average month.
+    const bool monthlyPaid = actual.frequency == PaymentFrequency::Monthly;
     std::string paidInAll = None;
     if (insurance.charged) {
         paidInAll = words::MoneyText(insurance.total) + " (" +
@@ -114,7 +144,7 @@ std::vector<CostSection> CostSections(const CostSummary& summary, const Schedule
              {"Your rate with this plan", PercentText(summary.rateWithPlan, AprDecimals), true},
              {"Loan-to-value", PercentText(summary.loanToValue, 2)},
          }},
-        {"Each month",
+        {monthlyPaid ? "Each month" : "In an average month",
          {
              {"Principal and interest", words::MoneyText(monthly.principalAndInterest)},
              {"Property tax", words::MoneyText(monthly.propertyTax)},
@@ -157,19 +187,20 @@ std::string AprHelpText() {
            "rate changes included and prepayments never (12 CFR 1026.17(c)(1)), with the "
            "mortgage insurance premiums while the lender requires them (1026.4(b)(5)); the "
            "amount financed is the amount borrowed less the points and the lender's fees, paid "
-           "at closing or added to the loan (1026.18(b)). It is the monthly rate at which the "
-           "amount financed equals the present value of the payments, times 12 (appendix J, "
-           "actuarial method). Section 1026.22(a)(2) counts a lender's stated APR as accurate "
-           "if it is \"not more than 1/8 of 1 percentage point above or below\" that rate for "
+           "at closing or added to the loan (1026.18(b)). It is the rate of one payment period "
+           "(a month when paid monthly) at which the amount financed equals the present value "
+           "of the payments, times the payments a year (appendix J, actuarial method). Section "
+           "1026.22(a)(2) counts a lender's stated APR as accurate if it is \"not more than 1/8 of "
+           "1 percentage point above or below\" that rate for "
            "a regular loan (1/4 for an irregular one); shown here is the rate itself. Other "
            "closing costs (title, appraisal, survey, notary, credit report) are not in it "
            "(1026.4(c)(7)).\n"
            "Effective rate (EU): the same amount and payments, the yearly rate X at which the "
            "amount equals the payments, each discounted by (1 + X) to the power of minus its "
            "time in years (directive 2014/17/EU, annex I; as in 2008/48/EC).\n"
-           "Your rate with this plan: the same monthly root times 12 over what you really "
-           "receive (the amount financed less the other closing costs) and pay (the payments "
-           "with your prepayments, the premiums until you may ask to cancel them).";
+           "Your rate with this plan: the same root times the payments a year over what you "
+           "really receive (the amount financed less the other closing costs) and pay (the "
+           "payments with your prepayments, the premiums until you may ask to cancel them).";
 }
 
 std::vector<CostLine> CostKeyLines(const CostSummary& summary, const Schedule& actual) {

@@ -28,16 +28,20 @@ bool AnyCostEntered(const CostEntries& entries);
 
 // When a payment falls, counted from closing: "payment 97 (8 years 1 month)", and its
 // date when the schedule's row has one: "payment 97 (8 years 1 month), 2034-03-01".
-// Payment 0 is "closing". Every text that names a payment's month comes from here.
+// Paid other than monthly, the whole months from the start of the loan (one payment period
+// before the first payment) to the payment's date: "payment 208 (7 years 11 months),
+// 04/30/2036" every 14 days from May 24, 2028; undated, the months the payments span.
+// Payment 0 is "closing". Every text that names a payment's time comes from here.
 std::string PaymentMonthText(const Schedule& schedule, int payment);
 
 // The summary in three sections, always the same lines in the same order, a figure that
 // does not exist reading "none":
 //  - The loan: Amount borrowed, Amount financed, Finance charge, Cash at closing,
 //    APR (US, Regulation Z), Effective rate (EU), Your rate with this plan, Loan-to-value;
-//  - Each month: Principal and interest, Property tax, Home insurance, Association dues,
-//    Mortgage insurance, Total required, Total with extra (the first month the plan pays
-//    extra principal: the required total and that extra; "none" without any);
+//  - Each month (paid other than monthly: In an average month): Principal and interest,
+//    Property tax, Home insurance, Association dues, Mortgage insurance, Total required,
+//    Total with extra (the first month the plan pays extra principal: the required total
+//    and that extra, in an average month when not paid monthly; "none" without any);
 //  - Mortgage insurance: Cancel on request, Ends (what ends it: 78 % of the original value
 //    on the original schedule, the midpoint of the amortization period or the payoff, and
 //    the last payment that carries it), Paid in all.

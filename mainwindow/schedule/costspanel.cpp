@@ -41,13 +41,22 @@ const Field Fields[] = {
 
 // Values as wide as the page makes room for: an amount, and a payment's month.
 const char* const WideAmount = "9999999999.99";
-const char* const WideMonth = "after payment 999 (99 years 11 months)";
+const char* const WideMonth = "after payment 9999 (99 years 11 months)";
 
 // The problems wrap at this width, a readable measure within the page's column.
 constexpr int NoteWidth = 400;
 
 // The least height the page takes before it scrolls.
 constexpr int MinimumHeight = 200;
+
+// The label took its size in the regular font when it was made: give it the bold title's,
+// or the title is cut.
+void FitBoldTitle(wxStaticText& title) {
+    title.SetMinSize(wxDefaultSize);
+    const wxSize best = title.GetBestSize();
+    const wxSize text = title.GetTextExtent(title.GetLabel());
+    title.SetMinSize(wxSize(std::max(best.x, text.x), std::max(best.y, text.y)));
+}
 
 } // namespace
 
@@ -85,11 +94,8 @@ CostsPanel::CostsPanel(wxWindow* parent)
         auto* sectionSizer = new wxBoxSizer(wxVERTICAL);
         auto* title = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(section.title));
         title->SetFont(title->GetFont().Bold());
-        // The label took its size in the regular font when it was made: give it the bold
-        // title's, or the title is cut.
-        const wxSize best = title->GetBestSize();
-        const wxSize text = title->GetTextExtent(title->GetLabel());
-        title->SetMinSize(wxSize(std::max(best.x, text.x), std::max(best.y, text.y)));
+        FitBoldTitle(*title);
+        Titles.push_back(title);
         sectionSizer->Add(title, 0, wxBOTTOM, FromDIP(2));
         auto* grid = new wxFlexGridSizer(0, 2, FromDIP(2), FromDIP(12));
         for (const CostLine& line : section.lines) {
@@ -150,6 +156,12 @@ void CostsPanel::ShowSummary(const CostSummary& summary, const Schedule& actual)
     size_t at = 0;
     const std::vector<CostSection> sections = CostSections(summary, actual);
     for (size_t index = 0; index < sections.size(); ++index) {
+        // A loan paid other than monthly is counted in an average month.
+        const wxString title = wxString::FromUTF8(sections[index].title);
+        if (index < Titles.size() && Titles[index]->GetLabel() != title) {
+            Titles[index]->SetLabel(title);
+            FitBoldTitle(*Titles[index]);
+        }
         for (const CostLine& line : sections[index].lines) {
             if (at < Values.size()) {
                 ResultText* value = Values[at++];

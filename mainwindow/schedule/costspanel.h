@@ -48,7 +48,9 @@ public:
     wxTextCtrl* TxtInsurance = nullptr;
     wxTextCtrl* TxtDues = nullptr;
     wxTextCtrl* TxtMortgageInsurance = nullptr;
-    // Values in the order of CostSections, section after section, line after line.
+    // The sections' titles and values in the order of CostSections, section after section,
+    // line after line.
+    std::vector<wxStaticText*> Titles;
     std::vector<ResultText*> Values;
     wxStaticText* LblProblems = nullptr; // one sentence a line; empty without problems
 

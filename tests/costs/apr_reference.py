@@ -26,6 +26,10 @@ Usage:
       --price CENTS       home price: mortgage insurance
       --pmi PCT           mortgage insurance, percent of the amount borrowed a year
       --down CENTS --tax CENTS --insurance CENTS --dues CENTS   once, a year, a year, a month
+  apr_reference.py insurance PRICE JSON [PRICE JSON ...]
+      For each home price (cents) and plan: the Act's payments, one line
+      "cancel termination midpoint with_premium ended_by until_cancel final_termination"
+      (the last an ISO date, "-" for an undated plan).
   apr_reference.py stream AMOUNT P1 P2 ...      payments in cents at months 1, 2, ...
   apr_reference.py check                        the published examples and identities
 
@@ -49,16 +53,26 @@ Definitions (as the program documents them):
            cancel      = first payment after which the balance is at most 80 % of the
                          price, on the actual schedule or the contract, the sooner
            termination = the same at 78 % on the contract
-           midpoint    = the payments due at or before half the contract's months
+           midpoint    = 12 U.S.C. 4901(7), 4902(c): the amortization period is the
+                         contract's n payment periods, the first starting one period
+                         before the first payment (a month, half a month, 14 or 7 days);
+                         halfway through them is payment n / 2's date (n even), else the
+                         day halfway from payment n // 2 to the next (rounded down); the
+                         premium is not required beyond the first day of the next month,
+                         so midpoint = the contract's payments due before that day.
+                         Undated: the payments k <= n / 2
            ends        = min(termination, midpoint)
            with_premium = min(ends, the actual schedule's payments), ended by the first of
                          termination, midpoint, payoff to reach it
            premium     = PCT / 100 * amount borrowed / 12 to the cent
   monthly = the contract's first payment + tax / 12 + insurance / 12 + dues + the premium
            when payment 1 carries it; with the plan: + the extra of the first payment
-           that carries one
+           that carries one (paid p times a year: the extras of the p payments from that
+           one / 12, halves away: an average month)
 """
 import argparse
+import calendar
+import datetime
 import json
 import math
 import os
@@ -141,6 +155,60 @@ def first_month_at_most(principal, balances, price, share):
     return None
 
 
+def period_start(first, frequency):
+    """The day one payment period before the first payment: the start of the amortization
+    period. Monthly: the same day a month earlier, or that month's last day; semi-monthly:
+    the other day of the pair (D + 15 of the month before, clamped, for D up to 16; else
+    D - 15 of the same month); every 14 or 7 days: that many days earlier."""
+    if frequency == "monthly":
+        year, month = (first.year - 1, 12) if first.month == 1 else (first.year, first.month - 1)
+        return datetime.date(year, month, min(first.day, calendar.monthrange(year, month)[1]))
+    if frequency == "semimonthly":
+        if first.day > 16:
+            return first.replace(day=first.day - 15)
+        year, month = (first.year - 1, 12) if first.month == 1 else (first.year, first.month - 1)
+        return datetime.date(year, month,
+                             min(first.day + 15, calendar.monthrange(year, month)[1]))
+    return first - datetime.timedelta(days=14 if PER_YEAR[frequency] == 26 else 7)
+
+
+def final_termination(dates, frequency):
+    """The first day of the month after the midpoint of the amortization period: the n
+    payment periods from period_start to the last payment; halfway is payment n / 2 (n
+    even), else the day halfway from payment n // 2 to the next, rounded down."""
+    every = [period_start(dates[0], frequency)] + dates  # every[k]: payment k, 0: the start
+    n = len(dates)
+    before, after = every[n // 2], every[n // 2 + n % 2]
+    middle = before + datetime.timedelta(days=(after - before).days // 2)
+    year, month = (middle.year + 1, 1) if middle.month == 12 else (middle.year, middle.month + 1)
+    return datetime.date(year, month, 1)
+
+
+def act_payments(borrowed, price, contract, actual, dates=None, frequency="monthly"):
+    """The Act's payment numbers; contract, actual: lists of (payment, extra, balance)."""
+    may_actual = first_month_at_most(borrowed, [b for _, _, b in actual], price,
+                                     Fraction(80, 100))
+    may_contract = first_month_at_most(borrowed, [b for _, _, b in contract], price,
+                                       Fraction(80, 100))
+    termination = first_month_at_most(borrowed, [b for _, _, b in contract], price,
+                                      Fraction(78, 100))
+    final = final_termination(dates, frequency) if dates else None
+    if final:
+        midpoint = sum(1 for date in dates if date < final)
+    else:
+        midpoint = sum(1 for k in range(1, len(contract) + 1) if k <= Fraction(len(contract), 2))
+    payoff = len(actual)
+    ends = min(termination, midpoint)
+    with_premium = min(ends, payoff)
+    ended_by = ("termination" if termination == with_premium else
+                "midpoint" if midpoint == with_premium else "payoff")
+    cancel = min(may_actual, may_contract)
+    return {"cancel": cancel, "may_actual": may_actual, "may_contract": may_contract,
+            "termination": termination, "midpoint": midpoint, "ends": ends,
+            "with_premium": with_premium, "ended_by": ended_by,
+            "until_cancel": min(cancel, with_premium), "final": final}
+
+
 def print_rate(name, amount, payments, per_year=12):
     i = monthly_rate(amount, payments)
     if i is None:
@@ -150,8 +218,9 @@ def print_rate(name, amount, payments, per_year=12):
         print(f"{name}_eu {apr_eu(i, per_year):.20f} stated {stated(apr_eu(i, per_year))}")
 
 
-def summarize(args, borrowed, contract, actual, per_year=12):
-    """contract, actual: lists of (payment, extra, balance), one a payment period."""
+def summarize(args, borrowed, contract, actual, per_year=12, dates=None, frequency="monthly"):
+    """contract, actual: lists of (payment, extra, balance), one a payment period; dates:
+    the contract's payment dates (None: undated)."""
     loan_amount = borrowed - args.financed
     points = round_half_away(Fraction(args.points) / 100 * loan_amount)
     financed = borrowed - points - args.closing - args.financed
@@ -161,20 +230,11 @@ def summarize(args, borrowed, contract, actual, per_year=12):
 
     premium, ends, until_cancel, with_premium = 0, 0, 0, 0
     if args.price and Fraction(args.pmi) > 0:
-        may_actual = first_month_at_most(borrowed, [b for _, _, b in actual], args.price,
-                                         Fraction(80, 100))
-        may_contract = first_month_at_most(borrowed, [b for _, _, b in contract], args.price,
-                                           Fraction(80, 100))
-        termination = first_month_at_most(borrowed, [b for _, _, b in contract], args.price,
-                                          Fraction(78, 100))
-        midpoint = sum(1 for k in range(1, len(contract) + 1) if k <= Fraction(len(contract), 2))
-        payoff = len(actual)
-        ends = min(termination, midpoint)
-        with_premium = min(ends, payoff)
-        ended_by = ("termination" if termination == with_premium else
-                    "midpoint" if midpoint == with_premium else "payoff")
-        cancel = min(may_actual, may_contract)
-        until_cancel = min(cancel, with_premium)
+        act = act_payments(borrowed, args.price, contract, actual, dates, frequency)
+        cancel, termination, midpoint = act["cancel"], act["termination"], act["midpoint"]
+        may_actual, may_contract = act["may_actual"], act["may_contract"]
+        ends, with_premium, ended_by = act["ends"], act["with_premium"], act["ended_by"]
+        until_cancel = act["until_cancel"]
         premium = round_half_away(Fraction(args.pmi) / 100 * borrowed / per_year)
         print(f"may_cancel {cancel} (actual {may_actual}, contract {may_contract})"
               f" termination {termination} midpoint {midpoint} ends {ends}")
@@ -207,6 +267,10 @@ def summarize(args, borrowed, contract, actual, per_year=12):
     total = in_a_month(contract[0][0]) + tax + insurance + args.dues + first_premium
     extra_month = next((k for k, (_, e, _) in enumerate(actual, start=1) if e > 0), 0)
     extra = actual[extra_month - 1][1] if extra_month else 0
+    if extra_month and per_year != 12:  # an average month: a year of extras from it / 12
+        extra = round_half_away(Fraction(sum(e for _, e, _ in
+                                             actual[extra_month - 1:extra_month - 1 + per_year]),
+                                         12))
     print(f"monthly {in_a_month(contract[0][0])} tax {tax} insurance {insurance} dues {args.dues}"
           f" premium {first_premium} total {total}")
     print(f"extra_payment {extra_month} extra {extra} total_with_extra {total + extra}")
@@ -228,10 +292,34 @@ def plan(args):
     loan_plan = json.loads(args.json)
     contract_plan = dict(loan_plan, prepayments=[])
     # Rows: (month, date, payment, principal, interest, extra, total interest, balance, rate).
-    contract = [(r[2], r[5], r[7]) for r in plan_schedule(contract_plan)]
+    contract_rows = plan_schedule(contract_plan)
+    contract = [(r[2], r[5], r[7]) for r in contract_rows]
     actual = [(r[2], r[5], r[7]) for r in plan_schedule(loan_plan)]
-    summarize(args, loan_plan["principal"], contract, actual,
-              PER_YEAR[loan_plan.get("frequency", "monthly")])
+    frequency = loan_plan.get("frequency", "monthly")
+    summarize(args, loan_plan["principal"], contract, actual, PER_YEAR[frequency],
+              plan_dates(contract_rows), frequency)
+
+
+def plan_dates(rows):
+    """The rows' dates, or None for an undated plan."""
+    if not rows or rows[0][1] == "-":
+        return None
+    return [datetime.date.fromisoformat(r[1]) for r in rows]
+
+
+def insurance(args):
+    if len(args.cases) % 2:
+        sys.exit("insurance: PRICE JSON pairs")
+    for price, text in zip(args.cases[0::2], args.cases[1::2]):
+        loan_plan = json.loads(text)
+        contract_rows = plan_schedule(dict(loan_plan, prepayments=[]))
+        contract = [(r[2], r[5], r[7]) for r in contract_rows]
+        actual = [(r[2], r[5], r[7]) for r in plan_schedule(loan_plan)]
+        act = act_payments(loan_plan["principal"], int(price), contract, actual,
+                           plan_dates(contract_rows), loan_plan.get("frequency", "monthly"))
+        final = act["final"].isoformat() if act["final"] else "-"
+        print(act["cancel"], act["termination"], act["midpoint"], act["with_premium"],
+              act["ended_by"], act["until_cancel"], final)
 
 
 def stream(args):
@@ -291,6 +379,9 @@ def main():
     planned.add_argument("json")
     add_cost_options(planned)
     planned.set_defaults(run=plan)
+    insured = commands.add_parser("insurance")
+    insured.add_argument("cases", nargs="+")
+    insured.set_defaults(run=insurance)
     flows = commands.add_parser("stream")
     flows.add_argument("amount", type=int)
     flows.add_argument("payments", type=int, nargs="+")

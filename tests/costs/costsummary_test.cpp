@@ -362,6 +362,12 @@ TEST(CostSummary, WithoutAScheduleThereIsNoAprAndNoInsuranceMonths) {
     // What does not need the schedule is still there.
     EXPECT_EQ(10000, summary.monthly.propertyTax);
     EXPECT_EQ(10000, summary.monthly.total);
+    // Paid other than monthly, it speaks of payments.
+    Schedule biweekly = tooLong;
+    biweekly.frequency = PaymentFrequency::Biweekly;
+    EXPECT_EQ("The loan has no schedule, so the payments that carry mortgage insurance are "
+              "unknown.",
+              SummarizeCosts(costs, biweekly).problems.back().sentence);
 }
 
 TEST(CostSummary, BadNumbersAreAnsweredAndCountAsNone) {

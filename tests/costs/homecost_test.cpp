@@ -7,10 +7,17 @@
 // with the table. The payments are the level payments of the amount borrowed rounded to
 // the cent, as that script computes them.
 #include "costsummary.h"
+#include "plantestsupport.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <ostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -162,6 +169,135 @@ TEST(CostSummary, ClosingCashAndLoanToValue) {
     EXPECT_EQ(1250000 + 237500 + 200000, summary.paidAtClosing);
     EXPECT_FALSE(summary.mortgageInsurance.charged);
     EXPECT_EQ(0, summary.monthly.mortgageInsurance);
+}
+
+// The Act's payments of dated loans of every frequency, against the reference's own
+// calendar (tests/costs/apr_reference.py insurance PRICE JSON ...): the 80 % and 78 %
+// payments on the original schedule's dates, the payments before the first day of the
+// month after the midpoint of the amortization (12 U.S.C. 4901(7), 4902(c)), which of the
+// three ends the insurance and the payments until one may cancel.
+struct DatedInsurance {
+    const char* name;
+    LoanPlan plan;
+    Cents price;
+};
+
+// 100,003.64 at 4.79 % paid every 14 days from May 24, 2028 on a home of 106,800.00 (80 %
+// after payment 208, on April 30, 2036, eight years after the loan starts); 242,500.00 at 10 % over
+// 361 months from January 20, 2027 (the midpoint on January 4, 2042: payments through 181, on
+// January 20, carry the premium).
+std::vector<DatedInsurance> DatedCases() {
+    using namespace std::chrono;
+    std::vector<DatedInsurance> cases = {
+        {"biweekly 100,003.64 at 4.79 %",
+         Paid(Plan({10000364, 0.0479, LevelPaymentCents(10000364, 0.0479, 360), 360},
+                   2028y / May / 24, {}),
+              PaymentFrequency::Biweekly),
+         10680000},
+        {"361 months from the 20th",
+         Plan({24250000, 0.10, LevelPaymentCents(24250000, 0.10, 361), 361}, 2027y / January / 20,
+              {}),
+         25000000},
+        {"361 months from the 1st",
+         Plan({24250000, 0.10, LevelPaymentCents(24250000, 0.10, 361), 361}, 2027y / February / 1,
+              {}),
+         25000000},
+        {"semi-monthly from the 31st, 100.00 extra",
+         Paid(Plan({30000000, 0.07, LevelPaymentCents(30000000, 0.07, 360), 360},
+                   2027y / January / 31, {Repeated(10000, At(1), PrepaymentRepeat::EveryMonth)}),
+              PaymentFrequency::SemiMonthly),
+         31000000},
+        {"weekly from a Friday",
+         Paid(Plan({20000000, 0.085, LevelPaymentCents(20000000, 0.085, 300), 300},
+                   2027y / March / 5, {}),
+              PaymentFrequency::Weekly),
+         20500000},
+    };
+    // A seeded table: the raw words of mt19937, whose sequence the standard fixes.
+    std::mt19937 random(28);
+    const PaymentFrequency frequencies[] = {PaymentFrequency::Monthly,
+                                            PaymentFrequency::SemiMonthly,
+                                            PaymentFrequency::Biweekly,
+                                            PaymentFrequency::Weekly,
+                                            PaymentFrequency::AcceleratedBiweekly,
+                                            PaymentFrequency::AcceleratedWeekly};
+    for (int i = 0; i < 30; ++i) {
+        const PaymentFrequency frequency = frequencies[random() % 6];
+        const int months = 120 + static_cast<int>(random() % 361);
+        const double rate = static_cast<double>(200 + random() % 1001) / 10000;
+        const Cents principal = 5000000 + static_cast<Cents>(random() % 95000000);
+        const Cents price = principal * 100 / (80 + static_cast<Cents>(random() % 21));
+        const sys_days first = sys_days{2026y / January / 1} + days{random() % 1100};
+        std::vector<Prepayment> extras;
+        if (random() % 3 == 0) {
+            extras.push_back(Repeated(static_cast<Cents>(random() % 50000), At(1),
+                                      PrepaymentRepeat::EveryMonth));
+        }
+        cases.push_back(
+            {"seeded",
+             Paid(Plan({principal, rate, LevelPaymentCents(principal, rate, months), months},
+                       year_month_day{first}, extras),
+                  frequency),
+             price});
+    }
+    return cases;
+}
+
+const char* EndName(InsuranceEnd end) {
+    switch (end) {
+    case InsuranceEnd::NotCharged:
+        return "none";
+    case InsuranceEnd::TerminationDate:
+        return "termination";
+    case InsuranceEnd::Midpoint:
+        return "midpoint";
+    case InsuranceEnd::Payoff:
+        return "payoff";
+    }
+    return "";
+}
+
+TEST(CostOfAHome, DatedLoansOfEveryFrequencyMatchTheReference) {
+    const std::vector<DatedInsurance> cases = DatedCases();
+    std::string command = std::string(OSTREL_PYTHON) + " " + OSTREL_APR_REFERENCE + " insurance";
+    for (const DatedInsurance& c : cases) {
+        command += " " + std::to_string(c.price) + " '" + PlanJson(c.plan) + "'";
+    }
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(nullptr, pipe);
+    std::string output;
+    std::array<char, 4096> buffer;
+    std::size_t read = 0;
+    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        output.append(buffer.data(), read);
+    }
+    ASSERT_EQ(0, pclose(pipe));
+    std::istringstream lines(output);
+    for (const DatedInsurance& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + PlanJson(c.plan));
+        int cancel = -1, termination = -1, midpoint = -1, withPremium = -1, untilCancel = -1;
+        std::string endedBy, final;
+        ASSERT_TRUE(lines >> cancel >> termination >> midpoint >> withPremium >> endedBy >>
+                    untilCancel >> final);
+
+        LoanPlan contractPlan = c.plan;
+        contractPlan.prepayments.clear();
+        const Schedule contract = BuildPlanSchedule(contractPlan).schedule;
+        const Schedule actual = BuildPlanSchedule(c.plan).schedule;
+        const CostSummary summary =
+            SummarizeCosts({{}, {c.price, 0, 0, 0, 0, 0.5}}, actual, contract);
+        const MortgageInsurance& insurance = summary.mortgageInsurance;
+        ASSERT_TRUE(insurance.charged);
+        EXPECT_EQ(cancel, insurance.mayCancel);
+        EXPECT_EQ(termination, insurance.terminationDate);
+        EXPECT_EQ(midpoint, insurance.midpoint);
+        EXPECT_EQ(withPremium, insurance.paymentsWithPremium);
+        EXPECT_EQ(endedBy, EndName(insurance.endedBy));
+        EXPECT_EQ(untilCancel, insurance.paymentsUntilCancel);
+        EXPECT_EQ(final, DateText(insurance.finalTermination));
+    }
+    std::string rest;
+    EXPECT_FALSE(lines >> rest) << rest;
 }
 
 } // namespace

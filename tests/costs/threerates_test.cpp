@@ -25,6 +25,8 @@
 
 namespace {
 
+using namespace std::chrono;
+
 struct RatesCase {
     const char* name;
     LoanPlan plan; // principal: the amount borrowed
@@ -58,6 +60,40 @@ const LoanTerms SixAndAHalf{30000000, 0.065, 189620, 360};
 const CostInputs Insured{{}, {31580000, 0, 0, 0, 0, 0.55}};
 
 const RatesCase Cases[] = {
+    // apr_reference.py loan 30000000 0.06 360: no cost typed. The rates are still the
+    // stream's, not the note rate's: the last payment, 1,797.28, is 1.37 below the others.
+    {"300,000.00 at 6 %, no costs",
+     Plan(Six, Undated, {}),
+     {},
+     64751544,
+     0.05999999264135036154,
+     0.06167780409085278250,
+     64751544,
+     0.05999999264135036154,
+     {"6.000", "6.168", "6.000"},
+     0,
+     InsuranceEnd::NotCharged,
+     0,
+     179865,
+     179865,
+     0},
+    // apr_reference.py loan 30000000 0.06 360 --every 50000: no cost typed, but the plan
+    // pays its own stream (plan_us 0.05999998669277416666, below the contract's).
+    {"no costs, 500.00 a month",
+     Plan(Six, Undated, {Repeated(50000, At(1), PrepaymentRepeat::EveryMonth)}),
+     {},
+     64751544,
+     0.05999999264135036154,
+     0.06167780409085278250,
+     48721977,
+     0.05999998669277416666,
+     {"6.000", "6.168", "6.000"},
+     0,
+     InsuranceEnd::NotCharged,
+     0,
+     179865,
+     229865,
+     0},
     // apr_reference.py loan 30000000 0.06 360 --points 2 --closing 300000
     {"300,000.00 at 6 %, 2 points and 3,000.00",
      Plan(Six, Undated, {}),
@@ -225,7 +261,8 @@ const RatesCase Cases[] = {
     //   "months": 360, "prepayments": [{"amount": 50000, "start": 1, "repeat": "year"}],
     //   "frequency": "accelerated-biweekly", "compounding": "semiannual"}'
     //   --price 31580000 --pmi 0.55 --tax 360000 --insurance 120000 --dues 5000
-    // The premium is 0.55 % / 26 with each payment (63.46).
+    // The premium is 0.55 % / 26 with each payment (63.46); the 500.00 of a year take 41.67
+    // in an average month, as the payments and premiums counted there do.
     {"accelerated biweekly, semi-annual, insured",
      Paid(Plan(SixAndAHalf, Undated, {Repeated(50000, At(1), PrepaymentRepeat::EveryYear)}),
           PaymentFrequency::AcceleratedBiweekly, Compounding::SemiAnnual),
@@ -240,7 +277,100 @@ const RatesCase Cases[] = {
      InsuranceEnd::TerminationDate,
      173,
      262332,
-     312332,
+     266499,
+     0},
+    // The midpoint by the payments' dates (12 U.S.C. 4901(7), 4902(c)): the premium stops
+    // on the first day of the month after the day halfway through the payment periods, from
+    // one period before the first payment to the last. 242,500.00 at 10 % over 361 months, 2,127.18
+    // a month:
+    //   apr_reference.py plan '{"principal": 24250000, "rate": "0.1", "payment": 212718,
+    //     "months": 361, "first": null, ...}' --price 25000000 --pmi 0.5
+    // Undated, half of 361 payments rounds down: 180.
+    {"361 payments undated: the midpoint after payment 180",
+     Plan({24250000, 0.10, 212718, 361}, Undated, {}),
+     {{}, {25000000, 0, 0, 0, 0, 0.5}},
+     78609454,
+     0.10463103381235474103,
+     0.10979744413651846011,
+     78579142,
+     0.10459840921360970613,
+     {"10.463", "10.980", "10.460"},
+     180,
+     InsuranceEnd::Midpoint,
+     177,
+     222822,
+     222822,
+     0},
+    // The same with "first": "2027-01-20": halfway through the 361 months from December 20,
+    // 2026 is halfway from payment 180 (December 20, 2041) to payment 181 (January 20, 2042):
+    // January 4, so the premium stops on February 1, 2042, after payment 181.
+    {"361 payments from January 20: the midpoint after payment 181",
+     Plan({24250000, 0.10, 212718, 361}, 2027y / January / 20, {}),
+     {{}, {25000000, 0, 0, 0, 0, 0.5}},
+     78619558,
+     0.10464171760204709625,
+     0.10980919854689507680,
+     78579142,
+     0.10459840921360970613,
+     {"10.464", "10.981", "10.460"},
+     181,
+     InsuranceEnd::Midpoint,
+     177,
+     222822,
+     222822,
+     0},
+    // The same with "first": "2027-02-16": payment 180 is on January 16, 2042, payment 181
+    // on February 16, 31 days later; halfway is noon on January 31, so the premium stops on
+    // February 1, after payment 180.
+    {"361 payments from February 16: halfway on the earlier day",
+     Plan({24250000, 0.10, 212718, 361}, 2027y / February / 16, {}),
+     {{}, {25000000, 0, 0, 0, 0, 0.5}},
+     78609454,
+     0.10463103381235474103,
+     0.10979744413651846011,
+     78579142,
+     0.10459840921360970613,
+     {"10.463", "10.980", "10.460"},
+     180,
+     InsuranceEnd::Midpoint,
+     177,
+     222822,
+     222822,
+     0},
+    // "insured to the midpoint" on a home of 253,893.66 (--price 25389366): 78 % of it is
+    // 198,037.05..., the balance after payment 180 (198,037.05), so the termination date and
+    // the midpoint fall together: the termination date is named (4902(b) before (c)).
+    {"78 % on the midpoint",
+     Plan({24250000, 0.10, 212811, 360}, Undated, {}),
+     {{}, {25389366, 0, 0, 0, 0, 0.5}},
+     78430963,
+     0.10463596479181529518,
+     0.10980286923438192580,
+     78319819,
+     0.10451186673741091187,
+     {"10.464", "10.980", "10.451"},
+     180,
+     InsuranceEnd::TerminationDate,
+     169,
+     222915,
+     222915,
+     0},
+    // On a home of 245,000.00 (--price 24500000) one may ask to cancel only after payment
+    // 185, when the midpoint has ended the premium after payment 180: 180 premiums either way.
+    {"cancellation after the midpoint",
+     Plan({24250000, 0.10, 212811, 360}, Undated, {}),
+     {{}, {24500000, 0, 0, 0, 0, 0.5}},
+     78430963,
+     0.10463596479181529518,
+     0.10980286923438192580,
+     78430963,
+     0.10463596479181529518,
+     {"10.464", "10.980", "10.464"},
+     180,
+     InsuranceEnd::Midpoint,
+     180,
+     222915,
+     222915,
      0},
 };
 
@@ -263,6 +393,11 @@ TEST_P(ThreeRates, FollowTheirRules) {
     EXPECT_NEAR(c.aprEu, summary.aprEu, 1e-12);
     EXPECT_EQ(c.paidWithPlan, summary.paidWithPlan);
     EXPECT_NEAR(c.rateWithPlan, summary.rateWithPlan, 1e-12);
+    // The effective rate with the plan from the same root: (1 + i)^p - 1 of the reference's
+    // plan rate p i (apr_reference.py's plan_eu is this number).
+    const double p = PaymentsPerYear(c.plan.frequency);
+    EXPECT_NEAR(std::expm1(p * std::log1p(c.rateWithPlan / p)), summary.effectiveRateWithPlan,
+                1e-12);
     EXPECT_EQ(c.stated[0], AprText(summary.aprUs));
     EXPECT_EQ(c.stated[1], AprText(summary.aprEu));
     EXPECT_EQ(c.stated[2], AprText(summary.rateWithPlan));

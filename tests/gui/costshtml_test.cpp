@@ -6,11 +6,13 @@
 #include "costshtml.h"
 #include "datetext.h"
 #include "loandocument.h"
+#include "loanplan.h"
 #include "schedulehtml.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,81 @@ TEST(PaymentMonthText, CountsFromClosingAndAddsTheDateOfADatedRow) {
     EXPECT_EQ(PaymentMonthText(schedule, 361), "payment 361 (30 years 1 month)");
     schedule.rows[96].date = year{2034} / March / 1;
     EXPECT_EQ(PaymentMonthText(schedule, 97), "payment 97 (8 years 1 month), 03/01/2034");
+}
+
+// Paid other than monthly, the time to a payment is counted by the dates, from the start of
+// the loan (one payment period before the first payment) to the payment's date, in whole
+// months; undated, as the months the payments span. Dates by Python's datetime:
+// 2028-05-24 + 207 * 14 days = 2036-04-30, from 2028-05-10: 7 years 11 months 20 days;
+// 2027-03-05 + 52 * 7 days = 2028-03-03, from 2027-02-26: 1 year 0 months 6 days;
+// semi-monthly from January 31, 2027 (pairs of the 16th and the month's end), payment 24
+// is January 16, 2028, from January 16, 2027: 1 year; 26 biweekly payments span 12 months.
+struct PaymentTextCase {
+    PaymentFrequency frequency;
+    year_month_day first; // of the plan; not ok(): undated
+    int payment;
+    const char* text;
+};
+
+void PrintTo(const PaymentTextCase& c, std::ostream* os) {
+    *os << c.text;
+}
+
+class PaymentMonthTextByDates : public ::testing::TestWithParam<PaymentTextCase> {};
+
+TEST_P(PaymentMonthTextByDates, CountsFromTheStartOfTheLoan) {
+    const PaymentTextCase& c = GetParam();
+    LoanPlan plan;
+    plan.terms = {10000364, 0.0479, 52408, 360};
+    plan.firstPayment = c.first;
+    plan.frequency = c.frequency;
+    const Schedule schedule = BuildPlanSchedule(plan).schedule;
+    ASSERT_EQ(schedule.status, ScheduleStatus::Ok);
+    EXPECT_EQ(PaymentMonthText(schedule, c.payment), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frequencies, PaymentMonthTextByDates,
+    ::testing::Values(
+        PaymentTextCase{PaymentFrequency::Biweekly, year{2028} / May / 24, 208,
+                        "payment 208 (7 years 11 months), 04/30/2036"},
+        PaymentTextCase{PaymentFrequency::Weekly, year{2027} / March / 5, 53,
+                        "payment 53 (1 year 0 months), 03/03/2028"},
+        PaymentTextCase{PaymentFrequency::SemiMonthly, year{2027} / January / 31, 24,
+                        "payment 24 (1 year 0 months), 01/16/2028"},
+        PaymentTextCase{PaymentFrequency::Biweekly, {}, 26, "payment 26 (1 year 0 months)"},
+        PaymentTextCase{PaymentFrequency::Biweekly, {}, 27, "payment 27 (1 year 1 month)"}));
+
+TEST(CostSections, OfABiweeklyLoanInAnAverageMonth) {
+    // apr_reference.py plan '{"principal": 10000364, "rate": "0.0479", "payment": 52408,
+    //   "months": 360, "first": "2028-05-24", "prepayments": [{"amount": 10000, "start": 1,
+    //   "repeat": "month", ...}], "frequency": "biweekly", ...}' --price 10680000 --pmi 0.5
+    //   --tax 240000 --dues 5000
+    // 241.77 every 14 days; 100.00 extra with each: 80 % after payment 86 (2031-08-27), 78 %
+    // on the original schedule after payment 233 (2037-04-15); in an average month 523.84,
+    // tax 200.00, dues 50.00 and the premium 19.23 * 26 / 12 = 41.67, with extra 216.67.
+    LoanPlan plan;
+    plan.terms = {10000364, 0.0479, 52408, 360};
+    plan.firstPayment = year{2028} / May / 24;
+    plan.frequency = PaymentFrequency::Biweekly;
+    const Schedule contract = BuildPlanSchedule(plan).schedule;
+    plan.prepayments = {{10000, {1, std::nullopt}, PrepaymentRepeat::EveryMonth, 1, std::nullopt}};
+    const Schedule actual = BuildPlanSchedule(plan).schedule;
+    const CostInputs inputs = {{}, {10680000, 0, 240000, 0, 5000, 0.5}};
+    const std::vector<CostSection> sections =
+        CostSections(SummarizeCosts(inputs, actual, contract), actual);
+    ASSERT_EQ(sections.size(), 3u);
+    EXPECT_EQ(sections[1].title, "In an average month");
+    EXPECT_EQ(ValueOf(sections, "Principal and interest"), "523.84");
+    EXPECT_EQ(ValueOf(sections, "Mortgage insurance"), "41.67");
+    EXPECT_EQ(ValueOf(sections, "Total required"), "815.51");
+    EXPECT_EQ(ValueOf(sections, "Total with extra"), "1,032.18");
+    EXPECT_EQ(ValueOf(sections, "Cancel on request"),
+              "after payment 86 (3 years 3 months), 08/27/2031");
+    EXPECT_EQ(ValueOf(sections, "Ends"),
+              "at 78 % of the original value on the original schedule, after payment 233 (8 "
+              "years 11 months), 04/15/2037");
+    EXPECT_EQ(ValueOf(sections, "Paid in all"), "4,480.59 (233 payments)");
 }
 
 TEST(CostSections, OfALoanWithPointsFeesAndAHome) {

@@ -9,6 +9,7 @@
 #include "costshtml.h"
 #include "costspanel.h"
 #include "datetext.h"
+#include "paymentchoices.h"
 #include "planpanel.h"
 #include "scheduleframe.h"
 #include "schedulehtml.h"
@@ -508,6 +509,25 @@ TEST_F(CostsPageTest, SettingTheCostsShowsThemWithoutCallingTheHook) {
     window_->SetCostEntries({});
     EXPECT_EQ(window_->GetSchedule().terms.principal, Loan.principal);
     EXPECT_EQ(changes_, 2);
+}
+
+// Paid every 14 days the housing cost is an average month's, and its title says so, whole
+// in its bold font; monthly again, it is each month's. apr_reference.py plan with
+// "frequency": "biweekly" (as the biweekly case of tests/costs/threerates_test.cpp): 829.75
+// every 14 days, 1,797.79 in an average month.
+TEST_F(CostsPageTest, ALoanPaidEveryTwoWeeksIsCountedInAnAverageMonth) {
+    wxStaticText* title = window_->Costs->Titles.at(1);
+    EXPECT_EQ(title->GetLabel(), "Each month");
+    Choose(window_->Plan->PaidHow->ChoiceFrequency, 2); // Biweekly
+    ProcessPending();
+    ASSERT_EQ(window_->GetSchedule().frequency, PaymentFrequency::Biweekly);
+    EXPECT_EQ(title->GetLabel(), "In an average month");
+    EXPECT_GE(title->GetMinSize().x, title->GetTextExtent(title->GetLabel()).x);
+    EXPECT_EQ(Shown("Total required"), "1,797.79");
+    Choose(window_->Plan->PaidHow->ChoiceFrequency, 0); // Monthly
+    ProcessPending();
+    EXPECT_EQ(title->GetLabel(), "Each month");
+    EXPECT_EQ(Shown("Total required"), "1,798.65");
 }
 
 TEST_F(CostsPageTest, PagesAndFieldsAreNamedAndInTabOrder) {

@@ -198,6 +198,18 @@ TEST_F(FrmMainTest, IsFittedToItsContentAndCentred) {
     EXPECT_EQ(frame_->TxtRate->GetSize().GetWidth(), fieldWidth);
 }
 
+// The case choice draws its arrow itself, not from the icon theme, at the theme's icon size:
+// the choice measures what a choice of the same items with the theme's arrow measures.
+TEST_F(FrmMainTest, CaseChoiceMeasuresAsWithTheThemesArrow) {
+    auto* themed = new wxChoice(frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                frame_->ChoiceCase->GetStrings());
+    themed->SetSelection(frame_->ChoiceCase->GetSelection());
+    ProcessPending();
+    EXPECT_EQ(frame_->ChoiceCase->GetBestSize().GetWidth(), themed->GetBestSize().GetWidth());
+    EXPECT_EQ(frame_->ChoiceCase->GetBestSize().GetHeight(), themed->GetBestSize().GetHeight());
+    themed->Destroy();
+}
+
 TEST_F(FrmMainTest, HasItsMenusStatusBarFontsIconAndNames) {
     const wxMenuBar* bar = frame_->GetMenuBar();
     ASSERT_NE(bar, nullptr);

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -117,5 +120,138 @@ TEST(WideProduct, KeepsEveryBitAndMarksWhatDoesNotFit) {
     EXPECT_TRUE(NotLess({two64}, {max64}));
     EXPECT_FALSE(NotLess({max64}, {two64}));
 }
+
+// Compounded interest: the fixed-point interval against the exact comparisons alone.
+struct CompoundedRule {
+    int perYear;
+    Compounding compounding;
+};
+
+const CompoundedRule CompoundedRules[] = {
+    {12, Compounding::SemiAnnual}, {24, Compounding::SemiAnnual}, {26, Compounding::SemiAnnual},
+    {52, Compounding::SemiAnnual}, {12, Compounding::Annual},     {24, Compounding::Annual},
+    {26, Compounding::Annual},     {52, Compounding::Annual},
+};
+
+// A seeded run over many loans: typed rates of up to 3 decimals of a percent, rates of 17
+// digits (as the Rate case solves them), rates below 0; balances from a cent to the largest
+// amount. The exact comparisons are the reference (they match reference_schedule.py above
+// and in schedule_test.cpp); every cent must agree, at the program's 64 fraction bits and at
+// 12, where about one period in a hundred lies within the interval of a half cent.
+TEST(CompoundedInterest, IntervalGivesTheExactCentOnRandomLoans) {
+    std::mt19937_64 random(20270104);
+    std::uniform_int_distribution<int> thousandths(1, 25000); // 0.001 % .. 25 %
+    std::uniform_real_distribution<double> manyDigits(-0.05, 0.4);
+    std::uniform_real_distribution<double> logBalance(0, std::log(double(MaxAmountCents)));
+    for (const int fractionBits : {64, 12}) {
+        long undecided = 0;
+        for (const CompoundedRule& c : CompoundedRules) {
+            for (int loan = 0; loan < 60; ++loan) {
+                const double rate = loan % 3 == 0   ? thousandths(random) / 100000.0
+                                    : loan % 3 == 1 ? manyDigits(random)
+                                                    : -thousandths(random) / 200000.0;
+                const InterestRule rule(rate, c.perYear, c.compounding, fractionBits);
+                for (int period = 0; period < 200; ++period) {
+                    const auto balance =
+                        std::max<Cents>(1, std::llround(std::exp(logBalance(random))));
+                    Cents fast = 0;
+                    Cents exact = 0;
+                    const bool fastOk = rule.Interest(balance, fast);
+                    ASSERT_EQ(rule.ExactInterest(balance, exact), fastOk)
+                        << RateText(rate) << " " << c.perYear << " " << balance;
+                    std::uint64_t magnitude = 0;
+                    undecided += !rule.IntervalDecides(balance, magnitude);
+                    if (fastOk) {
+                        ASSERT_EQ(exact, fast)
+                            << "rate " << RateText(rate) << ", " << c.perYear
+                            << " a year, compounding " << static_cast<int>(c.compounding)
+                            << ", balance " << balance << ", " << fractionBits << " bits";
+                    }
+                }
+            }
+        }
+        // The run reached the exact comparisons where the interval was too wide.
+        if (fractionBits == 12) {
+            EXPECT_GT(undecided, 0);
+        }
+    }
+}
+
+// Periods whose interest lies on a half cent, or within the interval of one: the interval
+// cannot decide them, the exact comparisons do.
+struct NearHalf {
+    const char* name;
+    double rate;
+    int perYear;
+    Compounding compounding;
+    int fractionBits;
+    Cents balance;
+    Cents expected; // by hand where the rate makes y a fraction; else 0: the exact comparisons
+    // The interval [L, U] leaves the cent open. Where y 2^64 is whole (y = 3/2) the exact
+    // half is L itself and every number of [L, U] rounds up: the interval decides it.
+    bool open = true;
+};
+
+void PrintTo(const NearHalf& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const NearHalf NearHalves[] = {
+    // 1.5^6 = 729/64 = 11.390625, so r = 2 (11.390625 - 1) = 20.78125 gives y - 1 = 1/2:
+    // 12345 * 0.5 = 6172.5, away from zero 6173.
+    {"semi-annual y = 3/2: 6172.5", 20.78125, 12, Compounding::SemiAnnual, 64, 12345, 6173, false},
+    // 1.5^12 = 531441/4096 = 129.746337890625: y - 1 = 1/2 annually; 7 * 0.5 = 3.5 -> 4.
+    {"annual y = 3/2: 3.5", 128.746337890625, 12, Compounding::Annual, 64, 7, 4, false},
+    // At 1 fraction bit the interval is [7, 14] / 2 = [3.5, 7] cents: open, so the exact
+    // comparisons decide, and the same 4.
+    {"annual y = 3/2 at 1 bit", 128.746337890625, 12, Compounding::Annual, 1, 7, 4, true},
+    // 0.5^6 = 1/64: r = 2 (1/64 - 1) = -1.96875, y - 1 = -1/2; 5 * -0.5 = -2.5 -> -3.
+    {"semi-annual y = 1/2: -2.5", -1.96875, 12, Compounding::SemiAnnual, 64, 5, -3},
+    // A largest balance on the half: 99999999999999 * 0.5 = 49999999999999.5 -> ...500.
+    {"semi-annual y = 3/2, largest odd balance", 20.78125, 12, Compounding::SemiAnnual, 64,
+     MaxAmountCents - 1, MaxAmountCents / 2, false},
+    // y = 11/10 where 1.1^m is a decimal of at most 17 digits: 1.1^6 = 1.771561 (r = 2 *
+    // 0.771561 semi-annually), 1.1^12 = 3.138428376721 (r = 2.138428376721 annually,
+    // 4.276856753442 semi-annually, 24 a year). y 2^64 is not whole, so the exact half B / 10
+    // lies strictly inside (L, U]: 25 * 0.1 = 2.5 -> 3; 98765435 * 0.1 = 9876543.5 -> ...44.
+    {"semi-annual y = 11/10: 2.5", 1.543122, 12, Compounding::SemiAnnual, 64, 25, 3},
+    {"annual y = 11/10: 9876543.5", 2.138428376721, 12, Compounding::Annual, 64, 98765435, 9876544},
+    {"semi-annual, 24 a year, y = 11/10: 0.5", 4.276856753442, 24, Compounding::SemiAnnual, 64, 5,
+     1},
+    // 0.9^6 = 0.531441: r = 2 (0.531441 - 1) = -0.937118, y - 1 = -1/10; 15 * -0.1 = -1.5 -> -2.
+    {"semi-annual y = 9/10: -1.5", -0.937118, 12, Compounding::SemiAnnual, 64, 15, -2},
+    // 1.1^26 and 1.1^52 have 26 and 52 decimals: their shortest doubles put y within about
+    // 1e-17 of 11/10, so 5 * (y - 1) sits that close to 0.5 cents, inside the interval at 40
+    // fraction bits (5 / 2^40, some 5e-12 cents wide).
+    {"annual, 26 a year, y near 11/10", 10.91817653772721, 26, Compounding::Annual, 40, 5, 0},
+    {"semi-annual, 52 a year, y near 11/10", 21.83635307545442, 52, Compounding::SemiAnnual, 40, 5,
+     0},
+    {"annual, 52 a year, y near 11/10", 141.04293198443133, 52, Compounding::Annual, 40, 5, 0},
+    {"annual, 52 a year, y near 11/10, large", 141.04293198443133, 52, Compounding::Annual, 40,
+     98765435, 0},
+};
+
+class NearHalfCent : public testing::TestWithParam<NearHalf> {};
+
+TEST_P(NearHalfCent, ExactComparisonsDecide) {
+    const NearHalf& c = GetParam();
+    const InterestRule rule(c.rate, c.perYear, c.compounding, c.fractionBits);
+    std::uint64_t magnitude = 0;
+    EXPECT_EQ(!c.open, rule.IntervalDecides(c.balance, magnitude));
+    Cents exact = 0;
+    ASSERT_TRUE(rule.ExactInterest(c.balance, exact));
+    Cents interest = 0;
+    ASSERT_TRUE(rule.Interest(c.balance, interest));
+    EXPECT_EQ(exact, interest);
+    if (c.expected != 0) {
+        EXPECT_EQ(c.expected, interest);
+        // The program's rule (64 bits) gives the same cent.
+        Cents program = 0;
+        ASSERT_TRUE(InterestRule(c.rate, c.perYear, c.compounding).Interest(c.balance, program));
+        EXPECT_EQ(c.expected, program);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NearHalfCent, testing::ValuesIn(NearHalves));
 
 } // namespace
