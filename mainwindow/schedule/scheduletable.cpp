@@ -91,9 +91,21 @@ void ScheduleTable::FitColumns() {
     for (unsigned column = 0; column < GetColumnCount(); ++column) {
         // The widest text of the column on the screen beside the title's.
         wxDataViewColumn* shown = GetColumn(column);
-        int widest = 0;
+        // Measured on the screen only where the text is about as long as the longest (its
+        // figures are tabular; a month's name can be narrower than a shorter one's).
+        std::vector<wxString> texts;
+        size_t longest = 0;
         for (const unsigned row : candidates) {
-            widest = std::max(widest, GetTextExtent(model_->CellText(row, column)).x);
+            texts.push_back(model_->CellText(row, column));
+            longest = std::max(longest, texts.back().length());
+        }
+        std::sort(texts.begin(), texts.end());
+        texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+        int widest = 0;
+        for (const wxString& text : texts) {
+            if (text.length() + 2 >= longest) {
+                widest = std::max(widest, GetTextExtent(text).x);
+            }
         }
         const int width = std::max(GetTextExtent(shown->GetTitle()).x + FromDIP(HeaderPadding),
                                    widest + FromDIP(CellPadding));
