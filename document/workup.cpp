@@ -78,6 +78,33 @@ std::string FeesLeftOutText(ScheduleStatus status) {
     return "The fees added to the loan count as none: with them, " + reason;
 }
 
+Schedule MonthlyTwin(const LoanPlan& plan) {
+    LoanPlan twin = plan;
+    twin.prepayments.clear();
+    twin.frequency = PaymentFrequency::Monthly;
+    const PaymentCalendar calendar(plan.firstPayment, plan.frequency);
+    const int perYear = PaymentsPerYear(plan.frequency);
+    for (RateChange& change : twin.rateChanges) {
+        if (change.from.date || plan.frequency == PaymentFrequency::Monthly) {
+            continue;
+        }
+        if (calendar.Dated()) {
+            // A payment number below 1 stays as it is (the plan notes it), as does one
+            // beyond the calendar (after the last payment either way).
+            const std::chrono::year_month_day date = change.from.payment >= 1
+                                                         ? calendar.Date(change.from.payment)
+                                                         : std::chrono::year_month_day{};
+            if (date.ok()) {
+                change.from.date = date;
+            }
+        } else if (change.from.payment >= 1) {
+            change.from.payment =
+                static_cast<int>(MonthsOfPayments(change.from.payment - 1L, perYear)) + 1;
+        }
+    }
+    return BuildPlanSchedule(twin).schedule;
+}
+
 LoanWorkup WorkUp(const LoanDocument& document, std::chrono::year_month_day today) {
     const SolvedLoan solved = SolveDocument(document);
     if (solved.status != ScheduleStatus::Ok) {
@@ -144,6 +171,10 @@ LoanWorkup WorkUpSolved(const LoanDocument& document, const LoanTerms& solved,
             workup.notes.push_back(ScheduleStatusText(planSchedule.schedule.status));
         }
         workup.schedule = workup.plain;
+    }
+
+    if (workup.plan.frequency != PaymentFrequency::Monthly) {
+        workup.monthly = MonthlyTwin(workup.plan);
     }
 
     workup.costs = SummarizeCosts(costInputs, workup.schedule, workup.plain);

@@ -26,6 +26,9 @@ struct LoanWorkup {
     LoanPlan plan;
     Schedule schedule; // the plan's schedule (the one without prepayments if it has none)
     Schedule plain;    // the same loan without the prepayments, its rate changes kept
+    // Paid otherwise than monthly: the same loan paid monthly (MonthlyTwin of the plan), to
+    // say what its own payments save against monthly ones. No rows for a monthly loan.
+    Schedule monthly;
     // The costs engine's summary; its problems start with the costs' texts that cannot be
     // read and the fees left out.
     CostSummary costs;
@@ -58,6 +61,12 @@ LoanWorkup WorkUp(const LoanDocument& document, std::chrono::year_month_day toda
 // first payment a document without one (or with one outside the document's years) gets.
 LoanWorkup WorkUpSolved(const LoanDocument& document, const LoanTerms& solved,
                         std::chrono::year_month_day defaultFirstPayment);
+
+// The plan's loan paid monthly: its terms, compounding and first payment, its rate changes
+// (one from payment n of the plan from the date of that payment, or undated from the month
+// in which payment n falls, MonthsOfPayments(n - 1) + 1) and no prepayments; the schedule of
+// that. A monthly plan's twin is its plain schedule.
+Schedule MonthlyTwin(const LoanPlan& plan);
 
 // Why fees added to the loan count as none: the schedule of the amount borrowed has
 // this status (not Ok) where the loan's own has rows.

@@ -14,6 +14,7 @@
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/event.h>
+#include <wx/filename.h>
 #include <wx/html/htmlwin.h>
 #include <wx/textctrl.h>
 
@@ -185,6 +186,11 @@ void FrmMain::ShowComparison(bool addCurrent) {
     }
     // Owned by this frame.
     CompareWindow = new CompareFrame(this, [this] { return GetDocument(); });
+    // The loan is named after its file, as the loan files added from the comparison are.
+    CompareWindow->SetCurrentLoanName([this] {
+        const wxString path = files_->GetPath();
+        return path.empty() ? wxString() : wxFileName(path).GetName();
+    });
     // Pinned from the schedule window, beside that window; else beside this one.
     const ScheduleFrame* opener = addCurrent ? OpenScheduleWindow() : nullptr;
     PlaceBeside(*CompareWindow, opener != nullptr ? static_cast<const wxWindow&>(*opener) : *this);

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view MonthHeader =
     "Month,Date,Payment,Principal,Interest,Extra,Total Interest,Balance\r\n";
+constexpr std::string_view PaymentHeader =
+    "Payment,Date,Payment,Principal,Interest,Extra,Total Interest,Balance\r\n";
 constexpr std::string_view YearHeader =
     "Year,Date,Payment,Principal,Interest,Extra,Total Interest,Balance\r\n";
 
@@ -20,8 +22,11 @@ constexpr std::size_t MaxRowLength = 11 + (MaxDateLength + 1) + 6 * (MaxCentsTex
 
 } // namespace
 
-std::string ScheduleCsv(const std::vector<ScheduleRow>& rows, bool yearly) {
-    const std::string_view header = yearly ? YearHeader : MonthHeader;
+std::string ScheduleCsv(const std::vector<ScheduleRow>& rows, bool yearly,
+                        PaymentFrequency frequency) {
+    const std::string_view header = yearly                                   ? YearHeader
+                                    : frequency == PaymentFrequency::Monthly ? MonthHeader
+                                                                             : PaymentHeader;
     // One allocation for the longest possible text, written in place, then cut to length.
     // None of the fields holds a comma, quote or line break, so none needs quotes.
     std::string csv(header.size() + rows.size() * MaxRowLength, '\0');

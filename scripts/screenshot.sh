@@ -18,8 +18,10 @@
 #                                        insurance of 0.5 %)
 #   schedule-table-<size>-<theme>.png    Tab to the results' pages, Ctrl+PageDown to the
 #                                        table, yearly rows
-#   compare-<size>-<theme>.png           the Compare Loans window (Ctrl+K in the main
-#                                        window) with that loan in it
+#   compare-<size>-<theme>.png           the Compare Loans window with four loans
+#                                        (tests/gui/compare_preview.cpp: monthly and
+#                                        accelerated biweekly, a rate change with an
+#                                        extra, 15 years), at the size it opens at
 #
 # docs/screenshot.png, the README's first picture, is main-1280x1024-light.png. Last,
 # docs/compare.png: "15 or 30 years, and what if I pay 300 extra on the 30-year loan?" as
@@ -34,7 +36,7 @@ cd "$(dirname "$0")/.."
 
 build=${1:-build}
 cmake -S . -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target ostrel-loancalc
+cmake --build "$build" -j "$(nproc)" --target ostrel-loancalc compare_preview
 out=docs/screenshots
 mkdir -p "$out"
 
@@ -99,13 +101,17 @@ shoot() {
   key Tab ctrl+Next alt+y
   sleep 1
   import -window "$schedule" "$out/schedule-table-$suffix.png"
-
-  xdotool windowfocus --sync "$window"
-  key ctrl+k
-  compare=$(timeout 20 xdotool search --sync --onlyvisible --name "^Compare Loans\$" | head -n 1)
-  sleep 1
-  import -window "$compare" "$out/compare-$suffix.png"
 ' screenshot "$build/app/ostrel-loancalc" "$out" "$size-$theme"
+  GTK_THEME=$gtk_theme NO_AT_BRIDGE=1 xvfb-run -a -s "-screen 0 ${size}x24 -nolisten tcp" \
+    bash -c '
+  set -euo pipefail
+  "$1" &
+  pid=$!
+  trap "kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true" EXIT
+  compare=$(timeout 20 xdotool search --sync --onlyvisible --name "^Compare Loans\$" | head -n 1)
+  sleep 2
+  import -window "$compare" "$2"
+' screenshot "$build/tests/gui/compare_preview" "$out/compare-$size-$theme.png"
 }
 
 for size in 1024x768 1280x1024; do
@@ -116,7 +122,7 @@ cp "$out/main-1280x1024-light.png" docs/screenshot.png
 
 # A larger screen, so that the three windows lie side by side (without a window manager
 # each opens where it asks to).
-NO_AT_BRIDGE=1 xvfb-run -a -s "-screen 0 1800x1500x24 -nolisten tcp" bash -c '
+NO_AT_BRIDGE=1 xvfb-run -a -s "-screen 0 2000x1600x24 -nolisten tcp" bash -c '
   set -euo pipefail
   "$1" &
   pid=$!
@@ -134,12 +140,12 @@ NO_AT_BRIDGE=1 xvfb-run -a -s "-screen 0 1800x1500x24 -nolisten tcp" bash -c '
     xdotool type --delay 20 "$2"
   }
   name_loan() { # the Compare Loans window'"'"'s Name field
-    click "$compare" 380 692
+    click "$compare" 380 832
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 20 "$1"
   }
   add_current() { # its Add Current Loan button
-    click "$compare" 80 26
+    click "$compare" 80 51
     sleep 0.3
   }
   main_field 120 300000
@@ -155,7 +161,7 @@ NO_AT_BRIDGE=1 xvfb-run -a -s "-screen 0 1800x1500x24 -nolisten tcp" bash -c '
   main_field 284 360
   xdotool key --clearmodifiers ctrl+t
   schedule=$(timeout 20 xdotool search --sync --onlyvisible --name "^Amortization Schedule\$" | head -n 1)
-  xdotool windowmove --sync "$schedule" 0 760
+  xdotool windowmove --sync "$schedule" 0 900
   sleep 0.5
   # "Extra each month" has the keyboard when the schedule window opens.
   xdotool windowfocus --sync "$schedule"

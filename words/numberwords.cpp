@@ -30,25 +30,41 @@ std::string PercentText(double fraction) {
     return text + " %";
 }
 
-std::string MoneyText(std::int64_t cents) {
-    // The magnitude as unsigned, so that the most negative amount has one too.
-    std::uint64_t magnitude = static_cast<std::uint64_t>(cents);
-    if (cents < 0) {
-        magnitude = 0 - magnitude;
-    }
-    const std::string whole = std::to_string(magnitude / 100);
-    std::string text = cents < 0 ? "-" : "";
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0) {
+namespace {
+
+// The magnitude of a signed number as unsigned, so that the most negative one has one too.
+std::uint64_t Magnitude(std::int64_t value) {
+    const auto magnitude = static_cast<std::uint64_t>(value);
+    return value < 0 ? 0 - magnitude : magnitude;
+}
+
+// A sign when negative, then the digits of `magnitude` with commas between groups of three.
+std::string Grouped(bool negative, std::uint64_t magnitude) {
+    const std::string digits = std::to_string(magnitude);
+    std::string text = negative ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
             text += ',';
         }
-        text += whole[i];
+        text += digits[i];
     }
+    return text;
+}
+
+} // namespace
+
+std::string MoneyText(std::int64_t cents) {
+    const std::uint64_t magnitude = Magnitude(cents);
+    std::string text = Grouped(cents < 0, magnitude / 100);
     const auto rest = static_cast<char>(magnitude % 100);
     text += '.';
     text += static_cast<char>('0' + rest / 10);
     text += static_cast<char>('0' + rest % 10);
     return text;
+}
+
+std::string CountText(std::int64_t count) {
+    return Grouped(count < 0, Magnitude(count));
 }
 
 } // namespace words

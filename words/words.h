@@ -39,4 +39,8 @@ std::string PercentText(double fraction);
 // plain digits: CentsText.)
 std::string MoneyText(std::int64_t cents);
 
+// A count (of payments, of months) grouped as MoneyText groups amounts, without decimals:
+// 5198 gives "5,198", 1094 "1,094", 999 "999", -1200 "-1,200".
+std::string CountText(std::int64_t count);
+
 } // namespace words

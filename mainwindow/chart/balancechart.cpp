@@ -36,17 +36,17 @@ void DrawBalanceChart(wxGraphicsContext& gc, const std::vector<BalanceSeries>& s
         return;
     }
     const ChartColours colours = ChartColoursFor(background, foreground);
-    long firstMonth = 0;
-    long lastMonth = 0;
+    double firstMonth = 0.0;
+    double lastMonth = 0.0;
     double highest = 0.0;
     bool any = false;
     for (const BalanceSeries& line : series) {
-        if (line.balance.empty()) {
+        if (line.balance.empty() || line.months.size() != line.balance.size()) {
             continue;
         }
-        const long end = line.startMonth + static_cast<long>(line.balance.size()) - 1;
-        firstMonth = any ? std::min(firstMonth, line.startMonth) : line.startMonth;
-        lastMonth = any ? std::max(lastMonth, end) : end;
+        const auto [earliest, latest] = std::minmax_element(line.months.begin(), line.months.end());
+        firstMonth = any ? std::min(firstMonth, *earliest) : *earliest;
+        lastMonth = any ? std::max(lastMonth, *latest) : *latest;
         any = true;
         for (const double v : line.balance) {
             highest = std::max(highest, Clamped(v));
@@ -59,7 +59,7 @@ void DrawBalanceChart(wxGraphicsContext& gc, const std::vector<BalanceSeries>& s
     FillRect(gc, colours.background, 0, 0, size.x, size.y);
     SetChartFont(gc, colours.text);
     const double lineHeight = TextHeight(gc);
-    lastMonth = std::max(lastMonth, firstMonth + 1);
+    lastMonth = std::max(lastMonth, firstMonth + 1.0);
 
     // Rows from the top: legend, plot, year labels.
     const std::vector<LegendEntry> legend = LegendOf(series, background);
@@ -76,9 +76,9 @@ void DrawBalanceChart(wxGraphicsContext& gc, const std::vector<BalanceSeries>& s
         return;
     }
 
-    const double span = static_cast<double>(lastMonth - firstMonth);
+    const double span = lastMonth - firstMonth;
     const auto xOf = [&](double month) {
-        return left + (month - static_cast<double>(firstMonth)) / span * plot.m_width;
+        return left + (month - firstMonth) / span * plot.m_width;
     };
 
     DrawValueGrid(gc, plot, amounts, colours);
@@ -92,14 +92,12 @@ void DrawBalanceChart(wxGraphicsContext& gc, const std::vector<BalanceSeries>& s
     gc.Clip(left, plotTop - LineWidth, plot.m_width + LineWidth, plot.m_height + 2 * LineWidth);
     for (std::size_t i = 0; i < series.size(); ++i) {
         const BalanceSeries& line = series[i];
-        if (line.balance.empty()) {
+        if (line.balance.empty() || line.months.size() != line.balance.size()) {
             continue;
         }
         wxGraphicsPath path = gc.CreatePath();
         for (std::size_t k = 0; k < line.balance.size(); ++k) {
-            const wxPoint2DDouble point(
-                xOf(static_cast<double>(line.startMonth) + static_cast<double>(k)),
-                YOf(plot, amounts, line.balance[k]));
+            const wxPoint2DDouble point(xOf(line.months[k]), YOf(plot, amounts, line.balance[k]));
             if (k == 0) {
                 path.MoveToPoint(point);
             } else {

@@ -35,11 +35,24 @@ struct ChartData {
     std::chrono::year_month_day lastPayment{};
 };
 
+// A date as a point of a time axis in months: year * 12 + month - 1 + (day - 1) / the days
+// of its month (2048-07-20: 2048 * 12 + 6 + 19 / 31); 0 for a date that is not ok().
+inline double MonthsOnCalendar(std::chrono::year_month_day date) {
+    if (!date.ok()) {
+        return 0.0;
+    }
+    const unsigned days =
+        static_cast<unsigned>((date.year() / date.month() / std::chrono::last).day());
+    return static_cast<double>(static_cast<int>(date.year())) * 12.0 +
+           static_cast<double>(static_cast<unsigned>(date.month()) - 1) +
+           static_cast<double>(static_cast<unsigned>(date.day()) - 1) / days;
+}
+
 // One line of a chart of balances over the calendar (the comparison's, a line a loan).
 struct BalanceSeries {
     std::string name;
-    // The calendar month of the first balance (owed at closing, the month before payment
-    // 1), counted as year * 12 + month - 1; the next balances follow a month apart.
-    long startMonth = 0;
-    std::vector<double> balance;
+    // Where each balance stands on the calendar, as MonthsOnCalendar counts a date: owed at
+    // closing (a payment period before payment 1), then after each payment on its date.
+    std::vector<double> months;
+    std::vector<double> balance; // as many as months
 };

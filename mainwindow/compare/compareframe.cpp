@@ -10,6 +10,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dataview.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -18,6 +19,10 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
 
 #include <algorithm>
 #include <string>
@@ -84,15 +89,17 @@ CompareFrame::CompareFrame(wxWindow* parent, LoanSupplier currentLoan)
     mainSizer->Add(addSizer, 0, wxLEFT | wxRIGHT | wxTOP, FromDIP(5));
 
     Table = new wxDataViewListCtrl(this, ID_TABLE, wxDefaultPosition, wxDefaultSize,
-                                   wxDV_SINGLE | wxDV_ROW_LINES | wxDV_HORIZ_RULES);
+                                   wxDV_SINGLE | wxDV_ROW_LINES | wxDV_HORIZ_RULES |
+                                       wxDV_VARIABLE_LINE_HEIGHT);
     auto* store = new MarkedStore;
     Table->AssociateModel(store);
     store->DecRef(); // the table holds it
     SetAccessibleName(*Table, "Comparison of the loans");
-    Table->SetMinSize(FromDIP(wxSize(600, 290)));
-    mainSizer->Add(Table, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, FromDIP(10));
+    Table->SetMinSize(FromDIP(wxSize(480, 240)));
+    mainSizer->Add(Table, 2, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, FromDIP(10));
 
     Chart = new BalanceChart(this);
+    Chart->SetMinSize(FromDIP(wxSize(360, 160)));
     mainSizer->Add(Chart, 1, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, FromDIP(10));
 
     // The loan that the name field and Remove act on.
@@ -127,8 +134,14 @@ CompareFrame::CompareFrame(wxWindow* parent, LoanSupplier currentLoan)
     SetMenuBar(menuBar);
 
     SetSizerAndFit(mainSizer);
+    // As large as four loans side by side want, within the screen's work area (the screen
+    // of the window that opens it).
+    const int display = wxDisplay::GetFromWindow(parent != nullptr ? parent : this);
+    const wxRect work =
+        wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
     wxSize size = GetMinSize();
-    size.IncTo(FromDIP(wxSize(900, 720)));
+    size.IncTo(FromDIP(wxSize(1180, 860)));
+    size.DecTo(work.GetSize());
     SetSize(size);
 
     // Escape closes the window, as Close does.
@@ -137,6 +150,7 @@ CompareFrame::CompareFrame(wxWindow* parent, LoanSupplier currentLoan)
 
     ShowLoans();
 
+    Table->Bind(wxEVT_SIZE, &CompareFrame::OnTableSize, this);
     Bind(wxEVT_BUTTON, &CompareFrame::OnAddCurrent, this, ID_BTN_ADD_CURRENT);
     Bind(wxEVT_BUTTON, &CompareFrame::OnAddFile, this, ID_BTN_ADD_FILE);
     Bind(wxEVT_CHOICE, &CompareFrame::OnLoanChosen, this, ID_CHOICE_LOAN);
@@ -153,6 +167,10 @@ void CompareFrame::OnMainWindow(wxCommandEvent&) {
         opener->Iconize(false);
         opener->Raise();
     }
+}
+
+void CompareFrame::SetCurrentLoanName(NameSupplier name) {
+    currentName_ = std::move(name);
 }
 
 void CompareFrame::SetOpenPathChooser(OpenPathChooser chooser) {
@@ -197,7 +215,8 @@ void CompareFrame::AddCurrentLoan() {
         return;
     }
     if (currentLoan_) {
-        AddLoan(currentLoan_(), wxString::Format("Loan %d", nextNumber_));
+        const wxString name = currentName_ ? currentName_() : wxString();
+        AddLoan(currentLoan_(), name.empty() ? wxString::Format("Loan %d", nextNumber_) : name);
     }
 }
 
@@ -262,30 +281,7 @@ void CompareFrame::ShowLoans() {
         names.push_back(loan.name.utf8_string());
     }
 
-    Table->DeleteAllItems();
-    Table->ClearColumns();
-    // Every column as wide as its widest text (a marked value is the longest).
-    Table->AppendTextColumn("Figure", wxDATAVIEW_CELL_INERT, wxCOL_WIDTH_AUTOSIZE, wxALIGN_LEFT,
-                            wxDATAVIEW_COL_RESIZABLE);
-    for (const Loan& loan : loans_) {
-        Table->AppendTextColumn(loan.name, wxDATAVIEW_CELL_INERT, wxCOL_WIDTH_AUTOSIZE,
-                                wxALIGN_RIGHT, wxDATAVIEW_COL_RESIZABLE);
-    }
-    auto* store = static_cast<MarkedStore*>(Table->GetStore());
-    store->bold.clear();
-    for (const ComparisonRow& row : ComparisonRows(outcomes)) {
-        wxVector<wxVariant> values;
-        values.push_back(wxVariant(wxString::FromUTF8(row.label)));
-        std::vector<bool> bold = {false};
-        for (std::size_t i = 0; i < row.values.size(); ++i) {
-            values.push_back(wxVariant(wxString::FromUTF8(MarkedValue(row, i))));
-            bold.push_back(row.best[i]);
-        }
-        store->bold.push_back(std::move(bold));
-        Table->AppendItem(values);
-    }
-    // The figures' names head their rows for screen readers.
-    SetAccessibleRowHeaders(*Table);
+    FillTable();
 
     Chart->SetSeries(BalanceSeriesOf(names, outcomes),
                      wxString::FromUTF8(BalancesDescription(names, outcomes)));
@@ -298,6 +294,95 @@ void CompareFrame::ShowLoans() {
     ChoiceLoan->Enable(any);
     TxtName->Enable(any);
     BtnRemove->Enable(any);
+}
+
+void CompareFrame::FitColumns(const std::vector<std::string>& labels) {
+    const int width = Table->GetClientSize().x;
+    const unsigned columns = Table->GetColumnCount();
+    fittedWidth_ = width;
+    if (columns == 0) {
+        return;
+    }
+    // The names' column as wide as its longest name; the loans share the rest.
+    const int margin = FromDIP(24);
+    int names = Table->GetTextExtent(Table->GetColumn(0)->GetTitle()).x;
+    for (const std::string& label : labels) {
+        names = std::max(names, Table->GetTextExtent(wxString::FromUTF8(label)).x);
+    }
+    names += margin;
+    Table->GetColumn(0)->SetWidth(names);
+    if (columns == 1 || width <= 0) {
+        return;
+    }
+    const int loans = static_cast<int>(columns) - 1;
+    // Never wider than a loan's texts want, so that one loan's figures stay near their names.
+    const int each = std::clamp((width - names - FromDIP(4)) / loans, FromDIP(90), FromDIP(300));
+    for (unsigned column = 1; column < columns; ++column) {
+        wxDataViewColumn* loanColumn = Table->GetColumn(column);
+        loanColumn->SetWidth(each);
+        wxDataViewRenderer* renderer = loanColumn->GetRenderer();
+        renderer->DisableEllipsize();
+#ifdef __WXGTK__
+        // The loan's texts wrap at the column's width, a row as tall as its longest text.
+        g_object_set(G_OBJECT(renderer->GetGtkHandle()), "wrap-mode", PANGO_WRAP_WORD_CHAR,
+                     "wrap-width", std::max(1, each - FromDIP(10)), nullptr);
+#endif
+    }
+}
+
+void CompareFrame::OnTableSize(wxSizeEvent& event) {
+    event.Skip();
+    if (Table->GetClientSize().x != fittedWidth_) {
+        // Once the size is settled; wrapped rows take their heights only when put in again.
+        CallAfter([this] {
+            if (Table->GetClientSize().x != fittedWidth_) {
+                FillTable();
+            }
+        });
+    }
+}
+
+void CompareFrame::FillTable() {
+    std::vector<LoanOutcome> outcomes;
+    for (const Loan& loan : loans_) {
+        outcomes.push_back(loan.outcome);
+    }
+    const std::vector<ComparisonRow> rows = ComparisonRows(outcomes);
+    std::vector<std::string> labels;
+    for (const ComparisonRow& row : rows) {
+        labels.push_back(row.label);
+    }
+
+    Table->DeleteAllItems();
+    Table->ClearColumns();
+    Table->AppendTextColumn("Figure", wxDATAVIEW_CELL_INERT, wxCOL_WIDTH_AUTOSIZE, wxALIGN_LEFT,
+                            wxDATAVIEW_COL_RESIZABLE);
+    for (const Loan& loan : loans_) {
+        Table->AppendTextColumn(loan.name, wxDATAVIEW_CELL_INERT, wxCOL_WIDTH_DEFAULT,
+                                wxALIGN_RIGHT, wxDATAVIEW_COL_RESIZABLE);
+    }
+    FitColumns(labels);
+    auto* store = static_cast<MarkedStore*>(Table->GetStore());
+    store->bold.clear();
+    for (const ComparisonRow& row : rows) {
+        wxVector<wxVariant> values;
+        values.push_back(wxVariant(wxString::FromUTF8(row.label)));
+        std::vector<bool> bold = {false};
+        for (std::size_t i = 0; i < row.values.size(); ++i) {
+            values.push_back(wxVariant(wxString::FromUTF8(MarkedValue(row, i))));
+            bold.push_back(row.best[i]);
+        }
+        store->bold.push_back(std::move(bold));
+        Table->AppendItem(values);
+    }
+    // The figures' names head their rows for screen readers.
+    SetAccessibleRowHeaders(*Table);
+#ifdef __WXGTK__
+    // Each row as tall as its text wrapped at the columns' widths now.
+    if (GtkWidget* view = Table->GtkGetTreeView()) {
+        gtk_tree_view_columns_autosize(GTK_TREE_VIEW(view));
+    }
+#endif
 }
 
 void CompareFrame::ShowSelectedName() {

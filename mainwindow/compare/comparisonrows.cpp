@@ -83,6 +83,97 @@ Cell WithMonthlyExtra(Cents required, Cents extra, bool sumOf) {
     return cell;
 }
 
+// How often the payment is paid, after its amount: "a month", "every 14 days".
+const char* PaidEvery(PaymentFrequency frequency) {
+    switch (frequency) {
+    case PaymentFrequency::SemiMonthly:
+        return "twice a month";
+    case PaymentFrequency::Biweekly:
+    case PaymentFrequency::AcceleratedBiweekly:
+        return "every 14 days";
+    case PaymentFrequency::Weekly:
+    case PaymentFrequency::AcceleratedWeekly:
+        return "every 7 days";
+    case PaymentFrequency::Monthly:
+        break;
+    }
+    return "a month";
+}
+
+// The regular payment. Monthly: what leaves the account each month (WithMonthlyExtra);
+// paid otherwise, the payment named by its frequency, then what it comes to in an average
+// month, by which it is compared: "1,454.01 every 14 days; 3,150.36 average a month" (with
+// an extra from payment 1: "1,554.01 every 14 days (1,454.01 + 100.00 extra); 3,366.69
+// average a month"). Each later payment (with the same extra) follows with the year it
+// starts ("; rises to 2,075.33 from 2032"), and the loan is compared by the highest of them: a
+// payment that rises is not the lowest for its first years alone. inMixed: some other loan is not
+// paid monthly, so a monthly one says "a month" too.
+Cell PaymentCell(const LoanOutcome& loan, bool inMixed) {
+    Cell cell;
+    const bool monthly = loan.frequency == PaymentFrequency::Monthly;
+    if (monthly && !inMixed) {
+        cell = WithMonthlyExtra(loan.payment, loan.monthlyExtra, true);
+    } else if (monthly) {
+        // Both amounts of one month of a listed schedule (at most MaxAmountCents each).
+        cell = AmountCell(loan.payment + loan.monthlyExtra);
+        cell.text += " a month";
+        if (loan.monthlyExtra > 0) {
+            cell.text += " (" + words::MoneyText(loan.payment) + " + " +
+                         words::MoneyText(loan.monthlyExtra) + " extra)";
+        }
+    } else {
+        // Amounts of one payment of a listed schedule (at most MaxAmountCents each).
+        const Cents paid = loan.regularPayment + loan.extraEachPayment;
+        cell.text = words::MoneyText(paid);
+        if (loan.extraEachPayment > 0) {
+            cell.text += " (" + words::MoneyText(loan.regularPayment) + " + " +
+                         words::MoneyText(loan.extraEachPayment) + " extra)";
+        }
+        cell.text += std::string(" ") + PaidEvery(loan.frequency) + "; " +
+                     words::MoneyText(loan.payment + loan.monthlyExtra) + " average a month";
+        cell.key = static_cast<double>(loan.payment + loan.monthlyExtra);
+    }
+    Cents before = loan.regularPayment;
+    for (const LoanOutcome::RateFrom& change : loan.laterRates) {
+        if (change.regularPayment == before) {
+            continue;
+        }
+        cell.text += std::string("; ") + (change.regularPayment > before ? "rises" : "falls") +
+                     " to " + words::MoneyText(change.regularPayment + loan.extraEachPayment) +
+                     " from " +
+                     (change.date.ok() ? std::to_string(static_cast<int>(change.date.year()))
+                                       : "payment " + std::to_string(change.payment));
+        const double average = static_cast<double>(
+            AverageMonthly(change.regularPayment, loan.frequency) + loan.monthlyExtra);
+        cell.key = std::max(*cell.key, average);
+        before = change.regularPayment;
+    }
+    return cell;
+}
+
+// What paying at the loan's frequency saves against the same loan paid monthly: "saves
+// 60,436.36 in interest, paid off 3 years 6 months sooner"; compared by the interest saved.
+// No value for a monthly loan.
+Cell AgainstMonthlyCell(const LoanOutcome& loan) {
+    const LoanOutcome::AgainstMonthly& against = loan.againstMonthly;
+    if (!against.shown) {
+        return {};
+    }
+    Cell cell;
+    cell.text = against.interestSaved >= 0
+                    ? "saves " + words::MoneyText(against.interestSaved) + " in interest"
+                    : "costs " + words::MoneyText(-against.interestSaved) + " more in interest";
+    if (against.monthsSooner > 0) {
+        cell.text += ", paid off " + TermText(against.monthsSooner) + " sooner";
+    } else if (against.monthsSooner < 0) {
+        cell.text += ", paid off " + TermText(-against.monthsSooner) + " later";
+    } else {
+        cell.text += ", paid off in as many months";
+    }
+    cell.key = static_cast<double>(against.interestSaved);
+    return cell;
+}
+
 // The first month's rate, then each change with the year of its first payment (the payment
 // number for undated rows): "6.5 %; 7.5 % from 2032".
 std::string RatesText(const LoanOutcome& loan) {
@@ -101,7 +192,8 @@ struct RowSpec {
     std::function<Cell(const LoanOutcome&)> cell; // for a loan with a schedule
 };
 
-std::vector<RowSpec> RowSpecs() {
+// inMixed: some loan is not paid monthly; the payment row is then "Payment".
+std::vector<RowSpec> RowSpecs(bool inMixed) {
     return {
         {"Amount borrowed", Best::None,
          [](const LoanOutcome& loan) { return AmountCell(loan.amountBorrowed); }},
@@ -109,10 +201,8 @@ std::vector<RowSpec> RowSpecs() {
          [](const LoanOutcome& loan) {
              return Cell{RatesText(loan), {}};
          }},
-        {"Monthly payment", Best::Lowest,
-         [](const LoanOutcome& loan) {
-             return WithMonthlyExtra(loan.payment, loan.monthlyExtra, true);
-         }},
+        {inMixed ? "Payment" : "Monthly payment", Best::Lowest,
+         [inMixed](const LoanOutcome& loan) { return PaymentCell(loan, inMixed); }},
         {"Term", Best::Lowest, TermCell},
         {"Payoff date", Best::Lowest,
          [](const LoanOutcome& loan) { return DateCell(loan.payoff); }},
@@ -122,6 +212,7 @@ std::vector<RowSpec> RowSpecs() {
          [](const LoanOutcome& loan) { return AmountCell(loan.totalInterest); }},
         {"Interest saved by extras", Best::Highest,
          [](const LoanOutcome& loan) { return AmountCell(loan.interestSaved); }},
+        {"Against monthly payments", Best::Highest, AgainstMonthlyCell},
         {"APR (US)", Best::Lowest, [](const LoanOutcome& loan) { return AprCell(loan.aprUs); }},
         {"Monthly housing cost", Best::Lowest,
          [](const LoanOutcome& loan) {
@@ -168,7 +259,10 @@ std::string MonthText(const year_month_day& date) {
 
 std::vector<ComparisonRow> ComparisonRows(const std::vector<LoanOutcome>& loans) {
     std::vector<ComparisonRow> rows;
-    for (const RowSpec& spec : RowSpecs()) {
+    const bool inMixed = std::any_of(loans.begin(), loans.end(), [](const LoanOutcome& loan) {
+        return loan.status == ScheduleStatus::Ok && loan.frequency != PaymentFrequency::Monthly;
+    });
+    for (const RowSpec& spec : RowSpecs(inMixed)) {
         std::vector<Cell> cells;
         bool anyValue = false;
         for (const LoanOutcome& loan : loans) {
@@ -235,16 +329,15 @@ std::vector<BalanceSeries> BalanceSeriesOf(const std::vector<std::string>& names
     std::vector<BalanceSeries> series;
     for (std::size_t i = 0; i < names.size() && i < loans.size(); ++i) {
         const LoanOutcome& loan = loans[i];
-        if (loan.status != ScheduleStatus::Ok || loan.balance.empty() || !loan.firstPayment.ok()) {
+        if (loan.status != ScheduleStatus::Ok || loan.balance.empty() ||
+            loan.balanceDates.size() != loan.balance.size()) {
             continue;
         }
         BalanceSeries line;
         line.name = names[i];
-        line.startMonth = static_cast<long>(static_cast<int>(loan.firstPayment.year())) * 12 +
-                          static_cast<long>(static_cast<unsigned>(loan.firstPayment.month())) -
-                          2; // the month before payment 1
-        for (const Cents amount : loan.balance) {
-            line.balance.push_back(static_cast<double>(amount) / 100.0);
+        for (std::size_t k = 0; k < loan.balance.size(); ++k) {
+            line.months.push_back(MonthsOnCalendar(loan.balanceDates[k]));
+            line.balance.push_back(static_cast<double>(loan.balance[k]) / 100.0);
         }
         series.push_back(std::move(line));
     }

@@ -40,6 +40,11 @@ std::vector<PlanLine> PlanLines(const LoanPlan& plan, DateWriter date) {
     if (plan.firstPayment.ok()) {
         lines.push_back({"First payment", date(plan.firstPayment)});
     }
+    if (plan.frequency != PaymentFrequency::Monthly ||
+        plan.compounding != Compounding::WithPayments) {
+        lines.push_back(
+            {"Payments", FrequencyText(plan.frequency) + ", " + CompoundingText(plan.compounding)});
+    }
     for (const Prepayment& prepayment : plan.prepayments) {
         lines.push_back({"Prepayment", PrepaymentText(prepayment, date)});
     }

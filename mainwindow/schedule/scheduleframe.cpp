@@ -39,6 +39,8 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -61,6 +63,16 @@ constexpr std::chrono::year_month_day EarliestFirstPayment{
     std::chrono::year{MinDocumentYear}, std::chrono::January, std::chrono::day{1}};
 constexpr std::chrono::year_month_day LatestFirstPayment{
     std::chrono::year{MaxDocumentYear}, std::chrono::December, std::chrono::day{31}};
+
+// Sets a control's label when it is another: true when it changed.
+bool SetTextIfOther(wxControl& control, const std::string& text) {
+    const wxString label = wxString::FromUTF8(text);
+    if (control.GetLabel() == label) {
+        return false;
+    }
+    control.SetLabel(label);
+    return true;
+}
 
 } // namespace
 
@@ -225,12 +237,21 @@ void ScheduleFrame::Recalculate() {
     workup_ = WorkUpSolved(doc, terms_, DefaultFirstPayment());
     const Schedule& schedule = workup_.schedule;
 
+    ShowPaymentWords(schedule.frequency);
     const std::vector<SummaryLine> lines = ScheduleSummaryLines(schedule);
     for (size_t i = 0; i < lines.size() && i < SummaryValues.size(); ++i) {
         SummaryValues[i]->SetFigure(wxString::FromUTF8(lines[i].label),
                                     wxString::FromUTF8(lines[i].value));
     }
+    for (size_t i = 0; i < lines.size() && i < SummaryLabels.size(); ++i) {
+        SetTextIfOther(*SummaryLabels[i], lines[i].label);
+    }
+    // What the extras save, then what accelerated payments save against monthly ones.
     savingText_ = ExtrasSavingText(schedule, workup_.plain, workup_.plan.effect);
+    const std::string accelerated = AcceleratedSavingText(workup_.plain, workup_.monthly);
+    if (!accelerated.empty()) {
+        savingText_ += (savingText_.empty() ? "" : " ") + accelerated;
+    }
     // Wrapped to the summary's width (a recast's sentence is long).
     LblSaving->SetLabel(wxString::FromUTF8(savingText_));
     LblSaving->Wrap(FromDIP(260));
@@ -259,6 +280,28 @@ void ScheduleFrame::Recalculate() {
     Layout();
     // The summary's page keeps its size when its texts grow: lay it out again too.
     summaryPage_->Layout();
+}
+
+void ScheduleFrame::ShowPaymentWords(PaymentFrequency frequency) {
+    const bool monthly = frequency == PaymentFrequency::Monthly;
+    // Paid otherwise, the extras come with every payment, and a one-off with one of them.
+    for (const auto& [label, field, text] :
+         {std::tuple(LblExtraMonthly, TxtExtraMonthly,
+                     monthly ? "Extra each month" : "Extra with each payment"),
+          std::tuple(LblOneOffMonth, TxtOneOffMonth, monthly ? "in month" : "in payment")}) {
+        if (SetTextIfOther(*label, text)) {
+            SetAccessibleName(*field, label->GetLabel());
+        }
+    }
+    // What "each payment" means, on hovering: how many payments a year take the extra.
+    const wxString tip =
+        monthly ? wxString()
+                : wxString::Format("Added to every payment: %d a year", PaymentsPerYear(frequency));
+    if (TxtExtraMonthly->GetToolTipText() != tip) {
+        TxtExtraMonthly->SetToolTip(tip);
+    }
+    SetTextIfOther(*RbMonthly, monthly ? "Mon&thly rows" : "Paymen&t rows");
+    Table->SetFrequency(frequency);
 }
 
 void ScheduleFrame::ShowTable() {
@@ -389,7 +432,8 @@ void ScheduleFrame::OnExport(wxCommandEvent&) {
     const wxString path = choosePath_(this, ProposedFileName);
     if (!path.empty()) {
         const WriteResult result =
-            WriteFileAtomically(path.utf8_string(), ScheduleCsv(workup_.schedule.rows, false));
+            WriteFileAtomically(path.utf8_string(), ScheduleCsv(workup_.schedule.rows, false,
+                                                                workup_.schedule.frequency));
         if (!result.ok) {
             wxString reason = wxString::FromUTF8(result.reason);
             while (reason.EndsWith(".")) {

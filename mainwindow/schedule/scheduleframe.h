@@ -108,7 +108,8 @@ public:
 
     // Controls. The frame owns them (they are its children); these only refer to them.
     wxDatePickerCtrl* DateFirstPayment = nullptr;
-    std::vector<ResultText*> SummaryValues; // in the order of ScheduleSummaryLines
+    std::vector<ResultText*> SummaryValues;   // in the order of ScheduleSummaryLines
+    std::vector<wxStaticText*> SummaryLabels; // their names ("Payment every 14 days")
     wxStaticText* LblSaving = nullptr;
     wxStaticText* LblBorrowed = nullptr; // what fees added to the loan do; empty without
     wxNotebook* Pages = nullptr;         // what is typed: Extra payments, Plan, Costs
@@ -116,6 +117,10 @@ public:
     wxTextCtrl* TxtExtraMonthly = nullptr;
     wxTextCtrl* TxtOneOff = nullptr;
     wxTextCtrl* TxtOneOffMonth = nullptr;
+    // The extras' names, by the loan's payments: "Extra each month" or "Extra with each
+    // payment", "in month" or "in payment".
+    wxStaticText* LblExtraMonthly = nullptr;
+    wxStaticText* LblOneOffMonth = nullptr;
     wxStaticText* LblExtrasNote = nullptr; // what could not be read or made of the plan
     wxButton* BtnAllNotes = nullptr;       // shown when the note shows only the first few
     NotesDialog* NotesWindow = nullptr;    // every note; made when first asked for
@@ -180,6 +185,9 @@ private:
     bool DismissCalendar();
 
     void Recalculate();
+    // The names that follow the loan's payments: the summary's lines, the extras' fields,
+    // the table's rows and first column.
+    void ShowPaymentWords(PaymentFrequency frequency);
     void ShowTable();
 
     void OnExtrasChanged(wxCommandEvent& event);

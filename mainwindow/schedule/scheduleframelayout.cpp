@@ -128,8 +128,12 @@ void ScheduleFrame::CreateInputPages() {
     auto* extrasBox = new wxBoxSizer(wxVERTICAL);
     auto* extrasGrid = new wxFlexGridSizer(0, 2, FromDIP(4), FromDIP(8));
     // Each field after its label; a screen reader reads the label's text as its name.
-    const auto addField = [&](const char* labelText, wxWindowID id, const wxString& value) {
+    const auto addField = [&](const char* labelText, wxWindowID id, const wxString& value,
+                              wxStaticText** labelOut = nullptr) {
         auto* label = new wxStaticText(extrasPage, wxID_ANY, labelText);
+        if (labelOut != nullptr) {
+            *labelOut = label;
+        }
         extrasGrid->Add(label, 0, wxALIGN_CENTER_VERTICAL);
         auto* field = new wxTextCtrl(extrasPage, id, value);
         extrasGrid->Add(field);
@@ -137,9 +141,9 @@ void ScheduleFrame::CreateInputPages() {
         SetAccessibleLabel(*label, *field);
         return field;
     };
-    TxtExtraMonthly = addField("Extra each month", IdExtraMonthly, wxEmptyString);
+    TxtExtraMonthly = addField("Extra each month", IdExtraMonthly, wxEmptyString, &LblExtraMonthly);
     TxtOneOff = addField("One-off extra payment", IdOneOff, wxEmptyString);
-    TxtOneOffMonth = addField("in month", IdOneOffMonth, "1");
+    TxtOneOffMonth = addField("in month", IdOneOffMonth, "1", &LblOneOffMonth);
     extrasBox->Add(extrasGrid, 0, wxALL, FromDIP(4));
     LblExtrasNote = new wxStaticText(extrasPage, wxID_ANY, wxEmptyString);
     extrasBox->Add(LblExtrasNote, 0, wxALL | wxEXPAND, FromDIP(4));
@@ -183,6 +187,7 @@ void ScheduleFrame::CreateResultPages() {
         auto* value = new ResultText(summaryBox->GetStaticBox());
         summaryGrid->Add(value, 0, wxALIGN_RIGHT);
         SummaryValues.push_back(value);
+        SummaryLabels.push_back(label);
         // A screen reader reads each value with its line's label.
         SetAccessibleLabel(*label, *value);
     }

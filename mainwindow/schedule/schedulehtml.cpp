@@ -1,5 +1,6 @@
 #include "schedulehtml.h"
 
+#include "payoff.h"
 #include "plantext.h"
 #include "words.h"
 
@@ -12,16 +13,16 @@ const char* const ColumnTitles[ScheduleColumnCount] = {
     "Month", "Date", "Payment", "Principal", "Interest", "Extra", "Total Interest", "Balance",
 };
 
-std::string Plural(int count, const char* one, const char* many) {
-    return std::to_string(count) + ' ' + (count == 1 || count == -1 ? one : many);
+std::string Plural(long count, const char* one, const char* many) {
+    return words::CountText(count) + ' ' + (count == 1 || count == -1 ? one : many);
 }
 
 // The table's header row, or one of its rows, as HTML.
-std::string HeaderRowHtml(bool yearly) {
+std::string HeaderRowHtml(bool yearly, PaymentFrequency frequency) {
     std::string html = "<tr>";
     for (int column = 0; column < ScheduleColumnCount; ++column) {
         html += "<th>";
-        html += ScheduleColumnTitle(column, yearly);
+        html += ScheduleColumnTitle(column, yearly, frequency);
         html += "</th>";
     }
     return html + "</tr>\n";
@@ -38,8 +39,8 @@ std::string RowHtml(const ScheduleRow& row, DateWriter date) {
 }
 
 DocumentTable TableOf(const char* title, const std::vector<ScheduleRow>& rows, bool yearly,
-                      DateWriter date) {
-    DocumentTable table{title, HeaderRowHtml(yearly), {}};
+                      PaymentFrequency frequency, DateWriter date) {
+    DocumentTable table{title, HeaderRowHtml(yearly, frequency), {}};
     table.rows.reserve(rows.size());
     for (const ScheduleRow& row : rows) {
         table.rows.push_back(RowHtml(row, date));
@@ -49,12 +50,12 @@ DocumentTable TableOf(const char* title, const std::vector<ScheduleRow>& rows, b
 
 } // namespace
 
-std::string ScheduleColumnTitle(int column, bool yearly) {
+std::string ScheduleColumnTitle(int column, bool yearly, PaymentFrequency frequency) {
     if (column < 0 || column >= ScheduleColumnCount) {
         return {};
     }
-    if (yearly && column == 0) {
-        return "Year";
+    if (column == 0) {
+        return yearly ? "Year" : PeriodTitle(frequency);
     }
     if (yearly && column == ScheduleDateColumn) {
         return "Last payment";
@@ -85,22 +86,43 @@ std::string ScheduleCellText(const ScheduleRow& row, int column, DateWriter date
     }
 }
 
-std::string PayoffText(int months) {
+std::string PeriodTitle(PaymentFrequency frequency) {
+    return frequency == PaymentFrequency::Monthly ? "Month" : "Payment";
+}
+
+std::string PaymentLabel(PaymentFrequency frequency) {
+    switch (frequency) {
+    case PaymentFrequency::Monthly:
+        return "Monthly payment";
+    case PaymentFrequency::SemiMonthly:
+        return "Payment twice a month";
+    case PaymentFrequency::Biweekly:
+    case PaymentFrequency::AcceleratedBiweekly:
+        return "Payment every 14 days";
+    case PaymentFrequency::Weekly:
+    case PaymentFrequency::AcceleratedWeekly:
+        return "Payment every 7 days";
+    }
+    return "Payment";
+}
+
+std::string PayoffText(long months) {
     return Plural(months / 12, "year", "years") + ' ' + Plural(months % 12, "month", "months");
 }
 
-// The first payment (paid otherwise than monthly, with its frequency: "966.64
-// (Accelerated biweekly, 26 a year)"), then each new payment a rate change or a recast brings, one
-// a line: "1,896.20;\nfrom payment 61: 1,828.89". The last payment, which pays what is left, is no
-// change. A payment that changes more often than MostPaymentChanges times (a recast after every
-// month's prepayment) gives the first changes and the last one.
+// The first payment the schedule makes (its line's label, PaymentLabel, says how often), then
+// each new payment a rate change or a recast brings, one a line: "1,896.20;\nfrom payment 61:
+// 1,828.89". The last payment, which pays what is left, is no change. A payment that changes more
+// often than MostPaymentChanges times (a recast after every month's prepayment) gives the first
+// changes and the last one.
 std::string PaymentsText(const Schedule& schedule) {
     constexpr size_t MostPaymentChanges = 3;
     std::vector<size_t> changes; // rows (from 0) whose payment differs from the one before
     const size_t regular = schedule.rows.empty() ? 0 : schedule.rows.size() - 1;
-    // Paid otherwise than monthly, the first row's payment with its frequency.
-    const bool monthly = schedule.frequency == PaymentFrequency::Monthly || schedule.rows.empty();
-    const Cents firstShown = monthly ? schedule.terms.payment : schedule.rows.front().payment;
+    // The payment of the first row: the one paid, whatever the compounding (a monthly loan
+    // compounded semi-annually pays its own level payment, never the booked one at r / 12).
+    const Cents firstShown =
+        schedule.rows.empty() ? schedule.terms.payment : schedule.rows.front().payment;
     Cents current = firstShown;
     for (size_t row = 0; row < regular; ++row) {
         if (schedule.rows[row].payment != current) {
@@ -109,13 +131,10 @@ std::string PaymentsText(const Schedule& schedule) {
         }
     }
     const auto change = [&schedule](size_t row) {
-        return ";\nfrom payment " + std::to_string(row + 1) + ": " +
+        return ";\nfrom payment " + words::CountText(static_cast<long>(row) + 1) + ": " +
                words::MoneyText(schedule.rows[row].payment);
     };
     std::string text = words::MoneyText(firstShown);
-    if (!monthly) {
-        text += " (" + FrequencyText(schedule.frequency) + ")";
-    }
     for (size_t i = 0; i < changes.size(); ++i) {
         if (changes.size() > MostPaymentChanges && i == MostPaymentChanges - 1) {
             text += ";\n…" + change(changes.back());
@@ -127,15 +146,13 @@ std::string PaymentsText(const Schedule& schedule) {
 }
 
 std::vector<SummaryLine> ScheduleSummaryLines(const Schedule& schedule) {
-    const int payments = static_cast<int>(schedule.rows.size());
-    const int months =
-        static_cast<int>(MonthsOfPayments(payments, PaymentsPerYear(schedule.frequency)));
+    const auto payments = static_cast<long>(schedule.rows.size());
     return {
         {"Loan amount", words::MoneyText(schedule.terms.principal)},
         {"Annual interest rate", words::PercentText(schedule.terms.annualRate)},
-        {"Monthly payment", PaymentsText(schedule)},
-        {"Number of payments", std::to_string(payments)},
-        {"Paid off after", PayoffText(months)},
+        {PaymentLabel(schedule.frequency), PaymentsText(schedule)},
+        {"Number of payments", words::CountText(payments)},
+        {"Paid off after", PayoffText(PayoffMonths(schedule))},
         {"Paid off in", schedule.rows.empty()
                             ? std::string()
                             : words::MonthYearText(schedule.rows.back().date.year() /
@@ -173,22 +190,19 @@ std::string PaymentReachedText(const Schedule& withExtras, const Schedule& plain
         return {};
     }
     return std::string("Extras ") + (reached < without ? "lower" : "raise") + " the payment to " +
-           words::MoneyText(reached) + " from payment " + std::to_string(month) + " (" +
-           words::MoneyText(without) + " without them)";
+           words::MoneyText(reached) + " from payment " +
+           words::CountText(static_cast<long>(month)) + " (" + words::MoneyText(without) +
+           " without them)";
 }
 
 } // namespace
 
 std::string ExtrasSavingText(const Schedule& withExtras, const Schedule& plain,
                              PrepaymentEffect effect) {
-    // The months each schedule's payments span (both of one frequency). Both lengths are at
-    // most the longest listed schedule, so neither the difference nor the interest difference
-    // of two listed schedules can overflow.
-    const auto spanned = [](const Schedule& schedule) {
-        return MonthsOfPayments(static_cast<long>(schedule.rows.size()),
-                                PaymentsPerYear(schedule.frequency));
-    };
-    const long months = spanned(plain) - spanned(withExtras);
+    // The months between the two last payments (MonthsSooner). Both schedules are at most the
+    // longest listed one, so neither the difference nor the interest difference of two
+    // listed schedules can overflow.
+    const long months = MonthsSooner(withExtras, plain);
     const Cents interest = plain.totalInterest - withExtras.totalInterest;
     const std::string reached = effect == PrepaymentEffect::LowerPayment
                                     ? PaymentReachedText(withExtras, plain)
@@ -196,7 +210,7 @@ std::string ExtrasSavingText(const Schedule& withExtras, const Schedule& plain,
     if (months == 0 && interest == 0 && reached.empty()) {
         return {};
     }
-    const std::string monthsText = Plural(static_cast<int>(months), "month", "months");
+    const std::string monthsText = Plural(months, "month", "months");
     if (!reached.empty()) {
         const std::string saved = months == 0 ? "" : monthsText + " and ";
         if (interest < 0) {
@@ -213,11 +227,35 @@ std::string ExtrasSavingText(const Schedule& withExtras, const Schedule& plain,
     return saved + " and " + words::MoneyText(interest) + " in interest.";
 }
 
+std::string AcceleratedSavingText(const Schedule& accelerated, const Schedule& monthly) {
+    if (AcceleratedDivisor(accelerated.frequency) == 0 ||
+        monthly.frequency != PaymentFrequency::Monthly ||
+        accelerated.status != ScheduleStatus::Ok || monthly.status != ScheduleStatus::Ok ||
+        accelerated.rows.empty() || monthly.rows.empty()) {
+        return {};
+    }
+    const Cents interest = monthly.totalInterest - accelerated.totalInterest;
+    const long months = MonthsSooner(accelerated, monthly);
+    std::string text =
+        std::string("Paid ") +
+        (accelerated.frequency == PaymentFrequency::AcceleratedBiweekly ? "accelerated biweekly"
+                                                                        : "accelerated weekly") +
+        ", the loan ";
+    // At a negative rate the lender pays interest: repaying sooner forgoes some of it.
+    text += interest < 0 ? "costs " + words::MoneyText(-interest) + " more in interest"
+                         : "saves " + words::MoneyText(interest) + " in interest";
+    if (months == 0) {
+        return text + " against monthly payments.";
+    }
+    return text + " and is paid off " + PayoffText(months < 0 ? -months : months) +
+           (months < 0 ? " later" : " sooner") + " than monthly payments.";
+}
+
 std::string ScheduleRowsText(const std::vector<ScheduleRow>& rows, const std::vector<long>& indices,
-                             bool yearly, DateWriter date) {
+                             bool yearly, DateWriter date, PaymentFrequency frequency) {
     std::string text;
     for (int column = 0; column < ScheduleColumnCount; ++column) {
-        text += ScheduleColumnTitle(column, yearly);
+        text += ScheduleColumnTitle(column, yearly, frequency);
         text += column + 1 < ScheduleColumnCount ? '\t' : '\n';
     }
     for (const long index : indices) {
@@ -278,15 +316,18 @@ ScheduleDocument ScheduleDocumentParts(const Schedule& schedule, const LoanPlan&
     }
     lead += sectionsHtml;
     ScheduleDocument document{std::move(lead), {}};
+    const PaymentFrequency frequency = schedule.frequency;
     if (calendarYears) {
-        document.tables.push_back(
-            TableOf("Schedule by calendar year", CalendarYearRows(schedule.rows), true, date));
+        document.tables.push_back(TableOf("Schedule by calendar year",
+                                          CalendarYearRows(schedule.rows), true, frequency, date));
     } else {
-        document.tables.push_back(
-            TableOf("Yearly schedule",
-                    YearlyRows(schedule.rows, PaymentsPerYear(schedule.frequency)), true, date));
+        document.tables.push_back(TableOf("Yearly schedule",
+                                          YearlyRows(schedule.rows, PaymentsPerYear(frequency)),
+                                          true, frequency, date));
     }
-    document.tables.push_back(TableOf("Monthly schedule", schedule.rows, false, date));
+    document.tables.push_back(
+        TableOf(frequency == PaymentFrequency::Monthly ? "Monthly schedule" : "Payment schedule",
+                schedule.rows, false, frequency, date));
     return document;
 }
 

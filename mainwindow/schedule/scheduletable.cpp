@@ -13,8 +13,10 @@ namespace {
 constexpr int HeaderPadding = 28;
 constexpr int CellPadding = 16;
 
-wxString TableName(bool yearly) {
-    return yearly ? "Schedule by year" : "Schedule by month";
+wxString TableName(bool yearly, PaymentFrequency frequency) {
+    return yearly                                   ? "Schedule by year"
+           : frequency == PaymentFrequency::Monthly ? "Schedule by month"
+                                                    : "Schedule by payment";
 }
 
 } // namespace
@@ -27,30 +29,46 @@ ScheduleTable::ScheduleTable(wxWindow* parent, wxWindowID id,
     AssociateModel(model_.get());
     const std::vector<ScheduleTableColumn>& list = model_->Columns();
     for (unsigned column = 0; column < list.size(); ++column) {
-        // Wide enough for the title of either view ("Last payment" of the yearly rows) and
-        // the header's sort arrow and padding.
+        // Wide enough for the title of any view ("Last payment" of the yearly rows) and the
+        // header's sort arrow and padding.
         const wxString monthly = wxString::FromUTF8(list[column].monthlyTitle);
         const wxString yearly = wxString::FromUTF8(list[column].yearlyTitle);
-        const int titles = std::max(GetTextExtent(monthly).x, GetTextExtent(yearly).x);
+        const wxString payments = wxString::FromUTF8(list[column].paymentTitle);
+        const int titles = std::max(
+            {GetTextExtent(monthly).x, GetTextExtent(yearly).x, GetTextExtent(payments).x});
         const int width = std::max(FromDIP(list[column].width), titles + FromDIP(HeaderPadding));
         AppendTextColumn(monthly, column, wxDATAVIEW_CELL_INERT, width, list[column].alignment,
                          wxDATAVIEW_COL_RESIZABLE);
     }
-    SetAccessibleName(*this, TableName(yearly_));
+    SetAccessibleName(*this, TableName(yearly_, frequency_));
     // Rows that changed out of view are told of as they come into view.
     Bind(wxEVT_IDLE, &ScheduleTable::OnIdle, this);
+}
+
+void ScheduleTable::SetFrequency(PaymentFrequency frequency) {
+    if (frequency != frequency_) {
+        frequency_ = frequency;
+        ShowTitles();
+    }
+}
+
+void ScheduleTable::ShowTitles() {
+    const std::vector<ScheduleTableColumn>& list = model_->Columns();
+    for (unsigned column = 0; column < list.size() && column < GetColumnCount(); ++column) {
+        const std::string& title = yearly_ ? list[column].yearlyTitle
+                                   : frequency_ == PaymentFrequency::Monthly
+                                       ? list[column].monthlyTitle
+                                       : list[column].paymentTitle;
+        GetColumn(column)->SetTitle(wxString::FromUTF8(title));
+    }
+    SetAccessibleName(*this, TableName(yearly_, frequency_));
 }
 
 void ScheduleTable::SetRows(std::vector<ScheduleRow> rows, bool yearly) {
     if (yearly != yearly_) {
         // Another view: its rows from the first, none selected.
         yearly_ = yearly;
-        const std::vector<ScheduleTableColumn>& list = model_->Columns();
-        for (unsigned column = 0; column < list.size() && column < GetColumnCount(); ++column) {
-            GetColumn(column)->SetTitle(
-                wxString::FromUTF8(yearly_ ? list[column].yearlyTitle : list[column].monthlyTitle));
-        }
-        SetAccessibleName(*this, TableName(yearly_));
+        ShowTitles();
         model_->ReplaceRows(std::move(rows));
         FitColumns();
         return;
@@ -136,5 +154,6 @@ wxString ScheduleTable::SelectedRowsText() const {
     }
     // In table order, whatever order the rows were selected in.
     std::sort(selected.begin(), selected.end());
-    return wxString::FromUTF8(ScheduleRowsText(model_->Rows(), selected, yearly_, LocaleDateText));
+    return wxString::FromUTF8(
+        ScheduleRowsText(model_->Rows(), selected, yearly_, LocaleDateText, frequency_));
 }

@@ -24,6 +24,11 @@ public:
     const std::vector<ScheduleRow>& GetRows() const { return model_->Rows(); }
     bool IsYearly() const { return yearly_; }
 
+    // The rows are of a loan paid at this frequency: other than monthly, the first column over
+    // the rows of payments is "Payment" (the table "Schedule by payment"), as the copied rows'
+    // header is.
+    void SetFrequency(PaymentFrequency frequency);
+
     // The number of rows the control shows, and the text of one of its cells.
     unsigned RowCount() const { return model_->GetCount(); }
     wxString CellText(unsigned row, unsigned column) const;
@@ -48,4 +53,8 @@ private:
     wxObjectDataPtr<ScheduleTableModel> model_;
     bool yearly_ = false;
     int columnsWidth_ = 0;
+    PaymentFrequency frequency_ = PaymentFrequency::Monthly;
+
+    // The columns' titles and the table's name for the rows shown.
+    void ShowTitles();
 };

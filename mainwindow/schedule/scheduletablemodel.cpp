@@ -67,6 +67,7 @@ std::vector<ScheduleTableColumn> ScheduleTableColumns() {
         ScheduleTableColumn entry;
         entry.monthlyTitle = ScheduleColumnTitle(column, false);
         entry.yearlyTitle = ScheduleColumnTitle(column, true);
+        entry.paymentTitle = ScheduleColumnTitle(column, false, PaymentFrequency::Biweekly);
         entry.alignment = column == 0 ? wxALIGN_LEFT : wxALIGN_RIGHT;
         entry.width = column == 0 ? 64 : column == ScheduleDateColumn ? 104 : 112;
         // Dates in the locale's short form, as the date picker shows them.

@@ -17,6 +17,7 @@
 struct ScheduleTableColumn {
     std::string monthlyTitle; // its title over monthly rows
     std::string yearlyTitle;  // and over yearly rows
+    std::string paymentTitle; // over the rows of a loan paid otherwise than monthly
     wxAlignment alignment = wxALIGN_RIGHT;
     int width = 112; // in device-independent pixels
     std::function<std::string(const ScheduleRow& row)> cell;

@@ -363,6 +363,44 @@ TEST(Workup, PaysAtTheDocumentsFrequencyAndCompounding) {
     ASSERT_TRUE(semiAnnual.Ok());
     EXPECT_EQ(292295, semiAnnual.solved.terms.payment);
     EXPECT_EQ(290802, semiAnnual.schedule.rows.front().payment);
+    // A monthly loan has no monthly twin.
+    EXPECT_TRUE(semiAnnual.monthly.rows.empty());
+
+    // Paid accelerated biweekly, the same loan paid monthly beside it (reference_schedule.py
+    // --plan): 300 payments of 2,908.02, the last on 2052-02-01, 372,409.00 of interest,
+    // against 559 biweekly payments and 311,972.64.
+    canadian.frequency = PaymentFrequency::AcceleratedBiweekly;
+    const LoanWorkup accelerated = WorkUp(canadian, Today);
+    ASSERT_TRUE(accelerated.Ok());
+    ASSERT_EQ(559u, accelerated.schedule.rows.size());
+    EXPECT_EQ(31197264, accelerated.schedule.totalInterest);
+    const Schedule& twin = accelerated.monthly;
+    ASSERT_EQ(ScheduleStatus::Ok, twin.status);
+    EXPECT_EQ(PaymentFrequency::Monthly, twin.frequency);
+    ASSERT_EQ(300u, twin.rows.size());
+    EXPECT_EQ(290802, twin.rows.front().payment);
+    EXPECT_EQ(2052y / February / 1, twin.rows.back().date);
+    EXPECT_EQ(37240900, twin.totalInterest);
+}
+
+// The twin's rate changes fall when the plan's do: from biweekly payment 27 (dated: 2028-02-28,
+// 26 * 14 days after 2027-03-01, so the monthly payment of 2028-03-01, the 13th; undated: after
+// 26 payments, 12 months, so month 13). Its prepayments are none.
+TEST(Workup, TheMonthlyTwinChangesItsRateWhenThePlanDoes) {
+    LoanPlan plan;
+    plan.terms = {30000000, 0.06, 179865, 360};
+    plan.frequency = PaymentFrequency::Biweekly;
+    plan.rateChanges = {{{27, std::nullopt}, 0.07}};
+    plan.prepayments = {{100000, {1, std::nullopt}, PrepaymentRepeat::EveryMonth, 1, std::nullopt}};
+    for (const year_month_day first : {2027y / March / 1, year_month_day{}}) {
+        plan.firstPayment = first;
+        const Schedule twin = MonthlyTwin(plan);
+        ASSERT_EQ(ScheduleStatus::Ok, twin.status);
+        ASSERT_EQ(360u, twin.rows.size());
+        EXPECT_EQ(0.06, twin.rows[11].annualRate);
+        EXPECT_EQ(0.07, twin.rows[12].annualRate);
+        EXPECT_EQ(0, twin.rows[0].extra);
+    }
 }
 
 TEST(FeesLeftOutText, GivesTheScheduleReason) {

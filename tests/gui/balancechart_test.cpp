@@ -65,8 +65,9 @@ TEST(BalanceChartColours, ReadableAndApartOnLightAndDarkBackgrounds) {
 
 // 300,000.00 repaid in a straight line over `months`, from January 2027.
 BalanceSeries Straight(const std::string& name, int months) {
-    BalanceSeries line{name, 2027L * 12, {}};
+    BalanceSeries line{name, {}, {}};
     for (int k = 0; k <= months; ++k) {
+        line.months.push_back(2027.0 * 12 + k);
         line.balance.push_back(300000.0 * (months - k) / months);
     }
     return line;
@@ -125,18 +126,90 @@ INSTANTIATE_TEST_SUITE_P(Themes, BalanceChartDrawing, ::testing::Values(false, t
                          [](const auto& info) { return info.param ? "dark" : "light"; });
 
 TEST(BalanceSeriesOf, LinesOfTheLoansWithASchedule) {
+    using namespace std::chrono;
     LoanOutcome dated;
-    dated.firstPayment = std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{8},
-                                                     std::chrono::day{1}};
+    dated.firstPayment = year_month_day{year{2026}, month{8}, day{1}};
     dated.balance = {30000000, 15000050, 0};
+    dated.balanceDates = {year{2026} / 7 / 1, year{2026} / 8 / 1, year{2026} / 9 / 1};
     dated.months = 2;
     LoanOutcome none;
     none.status = ScheduleStatus::NoLoan;
     const std::vector<BalanceSeries> series = BalanceSeriesOf({"a", "b"}, {dated, none});
     ASSERT_EQ(1u, series.size());
     EXPECT_EQ("a", series[0].name);
-    EXPECT_EQ(2026L * 12 + 6, series[0].startMonth); // July 2026, the month before payment 1
+    // July 2026 (the month before payment 1), August, September: year * 12 + month - 1.
+    EXPECT_EQ((std::vector<double>{2026.0 * 12 + 6, 2026.0 * 12 + 7, 2026.0 * 12 + 8}),
+              series[0].months);
     EXPECT_EQ((std::vector<double>{300000.0, 150000.5, 0.0}), series[0].balance);
+}
+
+// Each loan's balance stands on its own payments' dates: 500,000.00 at 5 % over 25 years,
+// compounded semi-annually, first paid 2027-03-01. The dates and counts are those of
+// tests/schedule/reference_schedule.py --plan '{"principal": 50000000, "rate": "0.05",
+// "payment": 292295, "months": 300, "first": "2027-03-01", "effect": "shorten",
+// "prepayments": [], "rates": [], "frequency": F, "compounding": "semiannual"}' (its last
+// row's date and the number of rows); closing is a payment period before 2027-03-01.
+struct DatedLineCase {
+    const char* name;
+    PaymentFrequency frequency;
+    int payments;
+    std::chrono::year_month_day closing;
+    std::chrono::year_month_day last;
+};
+
+class BalanceSeriesOnPaymentDates : public ::testing::TestWithParam<DatedLineCase> {};
+
+TEST_P(BalanceSeriesOnPaymentDates, EndsOnTheLastPaymentsDate) {
+    using namespace std::chrono;
+    const DatedLineCase& want = GetParam();
+    LoanDocument doc;
+    doc.loanCase = 0;
+    doc.loanAmount = "500,000";
+    doc.ratePercent = "5";
+    doc.months = "300";
+    doc.frequency = want.frequency;
+    doc.compounding = Compounding::SemiAnnual;
+    doc.firstPayment = year_month_day{year{2027}, month{3}, day{1}};
+    const LoanOutcome outcome = EvaluateLoan(doc, year{2030} / 1 / 1);
+    ASSERT_EQ(ScheduleStatus::Ok, outcome.status) << outcome.problem;
+    const std::vector<BalanceSeries> series = BalanceSeriesOf({"offer"}, {outcome});
+    ASSERT_EQ(1u, series.size());
+    const BalanceSeries& line = series[0];
+    ASSERT_EQ(static_cast<size_t>(want.payments) + 1, line.months.size());
+    ASSERT_EQ(line.months.size(), line.balance.size());
+    EXPECT_EQ(MonthsOnCalendar(want.closing), line.months.front());
+    EXPECT_EQ(500000.0, line.balance.front());
+    EXPECT_EQ(MonthsOnCalendar(want.last), line.months.back());
+    EXPECT_EQ(0.0, line.balance.back());
+    for (size_t k = 1; k < line.months.size(); ++k) {
+        ASSERT_LT(line.months[k - 1], line.months[k]) << "balance " << k;
+    }
+}
+
+const DatedLineCase DatedLineCases[] = {
+    {"monthly",
+     PaymentFrequency::Monthly,
+     300,
+     {std::chrono::year{2027}, std::chrono::month{2}, std::chrono::day{1}},
+     {std::chrono::year{2052}, std::chrono::month{2}, std::chrono::day{1}}},
+    // 2027-03-01 + 558 * 14 days = 2048-07-20; 2027-03-01 - 14 days = 2027-02-15.
+    {"accelerated_biweekly",
+     PaymentFrequency::AcceleratedBiweekly,
+     559,
+     {std::chrono::year{2027}, std::chrono::month{2}, std::chrono::day{15}},
+     {std::chrono::year{2048}, std::chrono::month{7}, std::chrono::day{20}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Frequencies, BalanceSeriesOnPaymentDates,
+                         ::testing::ValuesIn(DatedLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The calendar's months: 2048-07-20 is 19 of July's 31 days past July 2048's start.
+TEST(MonthsOnCalendar, DayOfTheMonthAsAFraction) {
+    using namespace std::chrono;
+    EXPECT_EQ(2048.0 * 12 + 6 + 19.0 / 31, MonthsOnCalendar(year{2048} / 7 / 20));
+    EXPECT_EQ(2028.0 * 12 + 1 + 28.0 / 29, MonthsOnCalendar(year{2028} / 2 / 29));
+    EXPECT_EQ(0.0, MonthsOnCalendar(year{2027} / 2 / 30));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "compareframe.h"
 #include "frmmain.h"
 #include "loanfile.h"
+#include "loanfilecommands.h"
 #include "mainwindowtest.h"
 #include "scheduleframe.h"
 #include "windowplacement.h"
@@ -28,6 +29,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -217,6 +219,75 @@ TEST_F(CompareFrameTest, AddsALoanFileNamedByItsFileName) {
     EXPECT_TRUE(dialogs_.seen.empty());
 }
 
+// Four loans at each frequency fit the window on a 1024x768 screen and with the text 1.25
+// times as large (the window's text measured at that size): every loan's column lies
+// within the table beside the figures' names, which are never scrolled away. Before, each
+// column was as wide as its longest text and the fourth was cut off.
+struct FitCase {
+    const char* name;
+    PaymentFrequency frequency;
+    double textScale;
+};
+
+void PrintTo(const FitCase& fit, std::ostream* os) {
+    *os << fit.name;
+}
+
+class CompareFrameFitTest : public CompareFrameTest,
+                            public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(CompareFrameFitTest, FourLoansFitA1024By768Screen) {
+    const FitCase& fit = GetParam();
+    if (fit.textScale != 1.0) {
+        wxFont font = frame_->Table->GetFont();
+        font.SetFractionalPointSize(font.GetFractionalPointSize() * fit.textScale);
+        frame_->Table->SetFont(font);
+    }
+    for (const char* months : {"360", "180", "240", "300"}) {
+        LoanDocument doc = Loan(months, months[0] == '2' ? "300" : "");
+        doc.frequency = fit.frequency;
+        doc.rateChanges = {{{61, std::nullopt}, "7.5"}};
+        AddCurrent(doc);
+    }
+    ASSERT_EQ(4u, frame_->LoanCount());
+    // The window never outgrows the screen's work area.
+    const wxRect work = wxDisplay(0u).GetClientArea();
+    EXPECT_LE(frame_->GetSize().x, work.width);
+    EXPECT_LE(frame_->GetSize().y, work.height);
+
+    frame_->SetSize(1024, 740); // a 1024x768 screen less a panel
+    frame_->Layout();
+    ProcessPending();
+    ProcessPending();
+    const wxDataViewListCtrl& table = *frame_->Table;
+    ASSERT_EQ(5u, table.GetColumnCount());
+    int right = 0;
+    for (unsigned column = 0; column < table.GetColumnCount(); ++column) {
+        right += table.GetColumn(column)->GetWidth();
+    }
+    EXPECT_LE(right, table.GetClientSize().x);
+    // The names' column shows its longest name; each loan's column has room for an amount.
+    int longest = 0;
+    for (unsigned row = 0; row < static_cast<unsigned>(table.GetItemCount()); ++row) {
+        longest = std::max(longest, table.GetTextExtent(table.GetTextValue(row, 0)).x);
+    }
+    EXPECT_GE(table.GetColumn(0)->GetWidth(), longest);
+    for (unsigned column = 1; column < table.GetColumnCount(); ++column) {
+        EXPECT_GE(table.GetColumn(column)->GetWidth(), table.GetTextExtent("300,000.00 (best)").x)
+            << "loan " << column;
+    }
+}
+
+const FitCase FitCases[] = {
+    {"monthly", PaymentFrequency::Monthly, 1.0},
+    {"accelerated_biweekly", PaymentFrequency::AcceleratedBiweekly, 1.0},
+    {"weekly_larger_text", PaymentFrequency::Weekly, 1.25},
+    {"semi_monthly_larger_text", PaymentFrequency::SemiMonthly, 1.25},
+};
+
+INSTANTIATE_TEST_SUITE_P(Frequencies, CompareFrameFitTest, ::testing::ValuesIn(FitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CompareFrameTest, BadFileIsAnsweredWithTheReadersMessage) {
     TemporaryFolder folder;
     const auto path = folder.Path() / "not a loan.ostrel-loan";
@@ -386,6 +457,23 @@ TEST_F(MainWindowCompareTest, FileMenuOpensTheComparisonWithTheCurrentLoan) {
     ASSERT_TRUE(ChooseCompare());
     EXPECT_EQ(&compare, frame_->CompareWindow.get());
     EXPECT_EQ(3u, compare.LoanCount());
+    EXPECT_TRUE(dialogs_.seen.empty());
+}
+
+// The main window's loan file names its column, as a file added from the comparison is
+// named; a loan in no file is "Loan N".
+TEST_F(MainWindowCompareTest, TheMainWindowsLoanIsNamedAfterItsFile) {
+    TemporaryFolder folder;
+    const auto path = folder.Path() / "bank offer.ostrel-loan";
+    ASSERT_TRUE(WriteLoanFile(path.string(), Loan("180")).ok);
+    ASSERT_TRUE(frame_->LoanFile().OpenFile(wxString::FromUTF8(path.string())));
+    ASSERT_TRUE(ChooseCompare());
+    ASSERT_TRUE(frame_->CompareWindow);
+    CompareFrame& compare = *frame_->CompareWindow;
+    ASSERT_EQ(1u, compare.LoanCount());
+    EXPECT_EQ("bank offer", compare.LoanName(0));
+    EXPECT_EQ((std::vector<wxString>{"Figure", "bank offer"}), ColumnTitles(*compare.Table));
+    EXPECT_EQ(180, compare.Outcome(0).months);
     EXPECT_TRUE(dialogs_.seen.empty());
 }
 

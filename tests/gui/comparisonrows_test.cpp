@@ -14,7 +14,10 @@
 #include <algorithm>
 
 #include <chrono>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace std::chrono;
@@ -179,6 +182,23 @@ TEST(ComparisonRows, RateRowShowsEachChange) {
     EXPECT_EQ("Interest rate", rows[1].label);
     EXPECT_EQ("6.5 %; 7.5 % from 2031; 8 % from 2034", rows[1].values.at(0));
 
+    // The payment says each rise, and is ranked by its highest: beside a level 1,945.79 (at
+    // 6.75 %: tests/costs/apr_reference.py loan 30000000 0.0675 360), 1,896.20 is no best.
+    // reference_schedule.py --plan '{"principal": 30000000, "rate": "0.065", "payment":
+    // 189620, "months": 360, "first": "2026-08-01", "effect": "shorten", "prepayments": [],
+    // "rates": [{"from": 61, "rate": "0.075"}, {"from": "2034-03-10", "rate": "0.08"}]}':
+    // 207533 from payment 61 (2031-08-01), 216105 from payment 93 (2034-04-01).
+    const std::vector<ComparisonRow> ranked =
+        ComparisonRows({EvaluateLoan(doc, FirstAugust2026),
+                        EvaluateLoan(Loan("300000", "360", "", "6.75"), FirstAugust2026)});
+    ASSERT_GE(ranked.size(), 3u);
+    EXPECT_EQ("Monthly payment", ranked[2].label);
+    EXPECT_EQ(
+        (std::vector<std::string>{
+            "1,896.20; rises to 2,075.33 from 2031; rises to 2,161.05 from 2034", "1,945.79"}),
+        ranked[2].values);
+    EXPECT_EQ((std::vector<bool>{false, true}), ranked[2].best);
+
     LoanOutcome undated;
     undated.annualRate = 0.065;
     undated.laterRates = {{0.075, 61, year_month_day{}}};
@@ -241,26 +261,131 @@ TEST(BalancesDescription, NamesEachLoanWithItsStartAndEnd) {
 
 namespace {
 
-// Paid accelerated biweekly, the term row names the frequency and counts its payments, and
-// the monthly figures are what the payments take in an average month: 899.33 every 14 days
-// is 899.33 * 26 / 12 = 1,948.55 (tests/schedule/reference_schedule.py --plan: 638
-// payments; the last is 637 * 14 days after 2026-08-01, on 2050-12-31).
-TEST(ComparisonRows, ABiweeklyLoanNamesItsFrequencyInTheTermRow) {
-    LoanDocument biweekly = Loan("300000", "360");
-    biweekly.frequency = PaymentFrequency::AcceleratedBiweekly;
-    const std::vector<ComparisonRow> rows =
-        ComparisonRows({EvaluateLoan(Loan("300000", "360"), FirstAugust2026),
-                        EvaluateLoan(biweekly, FirstAugust2026)});
-    ASSERT_GE(rows.size(), 5u);
-    EXPECT_EQ("Monthly payment", rows[2].label);
-    EXPECT_EQ((std::vector<std::string>{"1,798.65", "1,948.55"}), rows[2].values);
-    EXPECT_EQ("Term", rows[3].label);
-    // 638 biweekly payments span 294.5 months: the shorter term.
-    EXPECT_EQ((std::vector<std::string>{"30 years (360 payments)",
-                                        "Accelerated biweekly, 26 a year: 638 payments"}),
-              rows[3].values);
-    EXPECT_EQ((std::vector<bool>{false, true}), rows[3].best);
-    EXPECT_EQ((std::vector<std::string>{"07/01/2056", "12/31/2050"}), rows[4].values);
+// A loan paid at another frequency beside the same loan paid monthly: its payment named by
+// its frequency with the average month it is ranked by, its term in its payments, and what
+// the frequency saves against the monthly loan. The figures are the two schedules of
+// tests/schedule/reference_schedule.py --plan '{"principal": P, "rate": R, "payment": M,
+// "months": N, "first": F, "effect": "shorten", "prepayments": [], "rates": [],
+// "frequency": "monthly" or the case's, "compounding": C}': each one's first payment, last
+// date and total interest (the difference is the interest saved); the months sooner are
+// the monthly loan's N less ceil(payments * 12 / p), and the average month is payment *
+// p / 12 rounded half away from zero.
+struct FrequencyCase {
+    const char* name;
+    const char* amount;
+    const char* ratePercent;
+    const char* months;
+    PaymentFrequency frequency;
+    Compounding compounding;
+    std::optional<year_month_day> firstPayment;
+    std::vector<std::string> payment; // monthly, then the case's frequency
+    std::vector<bool> paymentBest;
+    std::vector<std::string> term;
+    std::vector<bool> termBest; // by the months the payments span
+    std::vector<std::string> payoff;
+    std::vector<std::string> totalInterest;
+    std::string againstMonthly;
+};
+
+void PrintTo(const FrequencyCase& example, std::ostream* os) {
+    *os << example.name;
 }
+
+const ComparisonRow* RowNamed(const std::vector<ComparisonRow>& rows, const std::string& label) {
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [&](const ComparisonRow& row) { return row.label == label; });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+class ComparisonAgainstMonthly : public ::testing::TestWithParam<FrequencyCase> {};
+
+TEST_P(ComparisonAgainstMonthly, NamesThePaymentByItsFrequencyAndSaysWhatItSaves) {
+    const FrequencyCase& want = GetParam();
+    LoanDocument monthly = Loan(want.amount, want.months, "", want.ratePercent);
+    monthly.compounding = want.compounding;
+    monthly.firstPayment = want.firstPayment;
+    LoanDocument other = monthly;
+    other.frequency = want.frequency;
+    const std::vector<ComparisonRow> rows = ComparisonRows(
+        {EvaluateLoan(monthly, FirstAugust2026), EvaluateLoan(other, FirstAugust2026)});
+    const ComparisonRow* payment = RowNamed(rows, "Payment");
+    ASSERT_NE(nullptr, payment);
+    EXPECT_EQ(want.payment, payment->values);
+    EXPECT_EQ(want.paymentBest, payment->best);
+    EXPECT_EQ(nullptr, RowNamed(rows, "Monthly payment"));
+    const std::pair<std::string, std::vector<std::string>> expected[] = {
+        {"Term", want.term},
+        {"Payoff date", want.payoff},
+        {"Total interest", want.totalInterest},
+        {"Against monthly payments", {NoValue, want.againstMonthly}}};
+    for (const auto& [label, values] : expected) {
+        SCOPED_TRACE(label);
+        const ComparisonRow* row = RowNamed(rows, label);
+        ASSERT_NE(nullptr, row);
+        EXPECT_EQ(values, row->values);
+    }
+    EXPECT_EQ(want.termBest, RowNamed(rows, "Term")->best);
+    // One loan has the figure: nothing to rank it against.
+    EXPECT_EQ((std::vector<bool>{false, false}), RowNamed(rows, "Against monthly payments")->best);
+}
+
+const FrequencyCase FrequencyCases[] = {
+    // 300,000.00 at 6 % over 30 years from 2026-08-01: 179865 monthly (347,515.44 of
+    // interest, last 2056-07-01); accelerated 89933 (1,798.65 / 2), 638 payments to
+    // 2050-12-31, 273,075.20 of interest: 74,440.24 saved, 360 - 295 = 65 months sooner;
+    // 89933 * 26 / 12 = 194855.17.
+    {"accelerated_biweekly",
+     "300000",
+     "6",
+     "360",
+     PaymentFrequency::AcceleratedBiweekly,
+     Compounding::WithPayments,
+     std::nullopt,
+     {"1,798.65 a month", "899.33 every 14 days; 1,948.55 average a month"},
+     {true, false},
+     {"30 years (360 payments)", "Accelerated biweekly, 26 a year: 638 payments"},
+     {false, true},
+     {"07/01/2056", "12/31/2050"},
+     {"347,515.44", "273,075.20"},
+     "saves 74,440.24 in interest, paid off 5 years 5 months sooner"},
+    // Weekly at 6 % / 52: 41479, 1,560 payments to 2056-06-17, 347,069.32 of interest:
+    // 446.12 saved, 1,560 * 12 / 52 = 360 months as the monthly loan's; 41479 * 52 / 12 =
+    // 179742.33.
+    {"weekly",
+     "300000",
+     "6",
+     "360",
+     PaymentFrequency::Weekly,
+     Compounding::WithPayments,
+     std::nullopt,
+     {"1,798.65 a month", "414.79 every 7 days; 1,797.42 average a month"},
+     {false, true},
+     {"30 years (360 payments)", "Weekly, 52 a year: 1560 payments"},
+     {false, false},
+     {"07/01/2056", "06/17/2056"},
+     {"347,515.44", "347,069.32"},
+     "saves 446.12 in interest, paid off in as many months"},
+    // 500,000.00 at 5 % over 25 years compounded semi-annually from 2027-03-01: 290802
+    // monthly (372,409.00 of interest, last 2052-02-01); accelerated 145401, 559 payments
+    // to 2048-07-20, 311,972.64: 60,436.36 saved, 300 - 258 = 42 months sooner;
+    // 145401 * 26 / 12 = 315035.5, half away: 3,150.36.
+    {"accelerated_biweekly_semi_annual",
+     "500000",
+     "5",
+     "300",
+     PaymentFrequency::AcceleratedBiweekly,
+     Compounding::SemiAnnual,
+     year_month_day{2027y, March, 1d},
+     {"2,908.02 a month", "1,454.01 every 14 days; 3,150.36 average a month"},
+     {true, false},
+     {"25 years (300 payments)", "Accelerated biweekly, 26 a year: 559 payments"},
+     {false, true},
+     {"02/01/2052", "07/20/2048"},
+     {"372,409.00", "311,972.64"},
+     "saves 60,436.36 in interest, paid off 3 years 6 months sooner"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Frequencies, ComparisonAgainstMonthly, ::testing::ValuesIn(FrequencyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

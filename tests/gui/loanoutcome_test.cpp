@@ -61,6 +61,8 @@ struct OutcomeCase {
     const char* apr; // as stated
     Cents monthlyCost;
     Cents balanceAfter12;
+    // The extra of every payment from payment 1, in an average month: extra * p / 12.
+    Cents monthlyExtra = 0;
 };
 
 void PrintTo(const OutcomeCase& example, std::ostream* os) {
@@ -84,11 +86,20 @@ TEST_P(LoanOutcomes, MatchTheReferenceScripts) {
     EXPECT_EQ(want.interestSaved, got.interestSaved);
     EXPECT_EQ(want.apr, AprText(got.aprUs).value_or("none"));
     EXPECT_EQ(want.monthlyCost, got.monthlyCost);
+    EXPECT_EQ(want.monthlyExtra, got.monthlyExtra);
     ASSERT_EQ(static_cast<size_t>(want.months) + 1, got.balance.size());
     EXPECT_EQ(want.amountBorrowed, got.balance.front());
     EXPECT_EQ(want.balanceAfter12, got.balance[12]);
     EXPECT_EQ(0, got.balance.back());
     EXPECT_TRUE(got.notes.empty()) << got.notes.front();
+}
+
+// 300,000.00 at 6 % for 30 years paid every 14 days (at 6 % / 26), 100.00 extra with every
+// payment.
+LoanDocument BiweeklyWithExtra() {
+    LoanDocument doc = WithExtraEachMonth(ThirtyYears(), "100");
+    doc.frequency = PaymentFrequency::Biweekly;
+    return doc;
 }
 
 LoanDocument FifteenYears() {
@@ -194,7 +205,8 @@ const OutcomeCase OutcomeCases[] = {
      11970103,
      "6.000",
      179865,
-     29261533},
+     29261533,
+     30000},
     // Principal: 1798.65 * (1 - 1.005^-360) / 0.005 = 299999.737... in 50-digit decimals,
     // to the cent; apr_reference.py loan 29999974 0.06 360 --payment 179865 --price 40000000
     {"principal_case",
@@ -261,6 +273,27 @@ const OutcomeCase OutcomeCases[] = {
      "6.799",
      158017,
      23720569},
+    // J = '{"principal": 30000000, "rate": "0.06", "payment": 179865, "months": 360, "first":
+    //   "2026-08-01", "effect": "shorten", "prepayments": [{"amount": 10000, "start": 1,
+    //   "repeat": "month", "every": 1, "end": null}], "rates": [], "frequency": "biweekly"}';
+    //   reference_schedule.py --plan "$J" (593 rows, the last on 2049-04-10; 82975 a payment)
+    //   and without the prepayment (34720218 of interest); apr_reference.py plan "$J" (the
+    //   US APR, monthly 179779 = 82975 * 26 / 12). The extra in an average month: 10000 *
+    //   26 / 12 = 21666.67, so 21667.
+    {"biweekly_100_extra_each_payment",
+     BiweeklyWithExtra(),
+     30000000,
+     0.06,
+     179779,
+     593,
+     {2049y, April, 10d},
+     55057830,
+     25057830,
+     9662388,
+     "6.000",
+     179779,
+     29711426,
+     21667},
 };
 
 INSTANTIATE_TEST_SUITE_P(Loans, LoanOutcomes, ::testing::ValuesIn(OutcomeCases),

@@ -7,8 +7,11 @@
 // payment P*r/(1-(1+r)^-n) rounded to the cent, then month by month interest = balance*r
 // rounded to the cent (half away from zero), principal = payment - interest, the last
 // payment taking the balance (r = 0.06/12 = 0.005).
+#include "accessible.h"
 #include "datetext.h"
 #include "frmmain.h"
+#include "paymentchoices.h"
+#include "planpanel.h"
 #include "report.h"
 #include "schedulechart.h"
 #include "schedulecsv.h"
@@ -318,11 +321,59 @@ INSTANTIATE_TEST_SUITE_P(
                                "Extras save 59 months and 15,496.84 in interest.", false}),
     [](const testing::TestParamInfo<ExtrasCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ScheduleWindowTest, SwitchesBetweenMonthlyAndYearlyRows) {
+// The rows of the loan's own payments and of its years. 100,000 at 6 % over 60 months from
+// 2027-03-01, year by year of the loan: monthly, year 1 pays 5,519.05 of interest (500.00 +
+// 492.83 + ...) and 17,680.31 of principal; biweekly, 130 payments of 891.26, 26 a year:
+// 5,495.38 and 17,677.38 in the first year, 15,863.27 in all; accelerated weekly, 237
+// payments of 483.32: 5,426.09 and 19,706.55, 14,323.85 in all, the last on 2031-09-08, 4
+// whole months before the monthly loan's last, 2032-02-01, and 1,672.99 less interest than its
+// 15,996.84 (tests/schedule/reference_schedule.py --plan; the months by hand).
+struct RowsCase {
+    const char* name;
+    PaymentFrequency frequency;
+    unsigned payments;
+    const char* period; // the first column's title over the payments' rows
+    const char* rows;   // the radio button's label
+    const char* extra;  // the extras' labels
+    const char* oneOffIn;
+    const char* payment; // the summary's label of the payment
+    const char* yearInterest;
+    const char* yearPrincipal;
+    const char* totalInterest;
+    const char* saving; // what the summary and the printout say accelerated payments save
+    const char* tip;    // the extra's tooltip: what "each payment" means
+};
+
+void PrintTo(const RowsCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ScheduleRowsTest : public ScheduleWindowTest, public testing::WithParamInterface<RowsCase> {};
+
+TEST_P(ScheduleRowsTest, SwitchesBetweenPaymentAndYearlyRows) {
+    const RowsCase& c = GetParam();
     ScheduleFrame* window = OpenSchedule();
     ASSERT_NE(window, nullptr);
+    PickFirstPayment(window, 2027y / March / 1);
+    Choose(window->Plan->PaidHow->ChoiceFrequency, static_cast<int>(c.frequency));
+    ASSERT_EQ(window->Plan->GetFrequency(), c.frequency);
     EXPECT_TRUE(window->RbMonthly->GetValue());
-    ASSERT_EQ(window->Table->RowCount(), 60u);
+    EXPECT_EQ(window->RbMonthly->GetLabel(), c.rows);
+    ASSERT_EQ(window->Table->RowCount(), c.payments);
+    EXPECT_EQ(window->Table->GetColumn(0)->GetTitle(), c.period);
+    EXPECT_EQ(window->Table->CellText(c.payments - 1, 0), wxString::Format("%u", c.payments));
+    // The extras are named by the payments they come with, for a screen reader too; the
+    // summary names the payment by how often it is paid.
+    EXPECT_EQ(window->LblExtraMonthly->GetLabel(), c.extra);
+    EXPECT_EQ(AccessibleName(*window->TxtExtraMonthly), c.extra);
+    EXPECT_EQ(window->TxtExtraMonthly->GetToolTipText(), c.tip);
+    EXPECT_EQ(window->LblOneOffMonth->GetLabel(), c.oneOffIn);
+    EXPECT_EQ(AccessibleName(*window->TxtOneOffMonth), c.oneOffIn);
+    EXPECT_EQ(window->SummaryLabels.at(MonthlyPayment)->GetLabel(), c.payment);
+    EXPECT_EQ(Unwrapped(window->LblSaving), c.saving);
+    EXPECT_EQ(window->DocumentHtml().Contains("<p>Paid accelerated"), *c.saving != '\0');
+    window->Table->SelectRow(0);
+    EXPECT_TRUE(window->Table->SelectedRowsText().StartsWith(wxString(c.period) + "\tDate\t"));
     window->Table->SelectRow(3);
 
     ChooseRows(window->RbYearly);
@@ -330,19 +381,43 @@ TEST_F(ScheduleWindowTest, SwitchesBetweenMonthlyAndYearlyRows) {
     // Row numbers mean other rows in the other view: nothing stays selected.
     EXPECT_EQ(window->Table->GetSelectedItemsCount(), 0);
     EXPECT_EQ(window->Table->GetColumn(0)->GetTitle(), "Year");
-    // Year 1: interest 500.00 + 492.83 + ... = 5519.05, principal 17680.31; year 5 ends at 0.
     EXPECT_EQ(window->Table->CellText(0, 0), "1");
-    EXPECT_EQ(window->Table->CellText(0, 3), "17,680.31");
-    EXPECT_EQ(window->Table->CellText(0, 4), "5,519.05");
+    EXPECT_EQ(window->Table->CellText(0, 3), c.yearPrincipal);
+    EXPECT_EQ(window->Table->CellText(0, 4), c.yearInterest);
     EXPECT_EQ(window->Table->CellText(4, 0), "5");
-    EXPECT_EQ(window->Table->CellText(4, 6), "15,996.84");
+    EXPECT_EQ(window->Table->CellText(4, 6), c.totalInterest);
     EXPECT_EQ(window->Table->CellText(4, 7), "0.00");
 
     ChooseRows(window->RbMonthly);
-    EXPECT_EQ(window->Table->RowCount(), 60u);
+    EXPECT_EQ(window->Table->RowCount(), c.payments);
+    EXPECT_EQ(window->Table->GetColumn(0)->GetTitle(), c.period);
+    EXPECT_EQ(window->Table->CellText(c.payments - 1, 0), wxString::Format("%u", c.payments));
+
+    // Back to monthly payments: the month's words again.
+    Choose(window->Plan->PaidHow->ChoiceFrequency, 0);
     EXPECT_EQ(window->Table->GetColumn(0)->GetTitle(), "Month");
-    EXPECT_EQ(window->Table->CellText(59, 0), "60");
+    EXPECT_EQ(window->RbMonthly->GetLabel(), "Mon&thly rows");
+    EXPECT_EQ(window->LblExtraMonthly->GetLabel(), "Extra each month");
+    EXPECT_EQ(AccessibleName(*window->TxtExtraMonthly), "Extra each month");
+    EXPECT_EQ(window->TxtExtraMonthly->GetToolTipText(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Frequencies, ScheduleRowsTest,
+    testing::Values(RowsCase{"Monthly", PaymentFrequency::Monthly, 60, "Month", "Mon&thly rows",
+                             "Extra each month", "in month", "Monthly payment", "5,519.05",
+                             "17,680.31", "15,996.84", "", ""},
+                    RowsCase{"Biweekly", PaymentFrequency::Biweekly, 130, "Payment",
+                             "Paymen&t rows", "Extra with each payment", "in payment",
+                             "Payment every 14 days", "5,495.38", "17,677.38", "15,863.27", "",
+                             "Added to every payment: 26 a year"},
+                    RowsCase{"AcceleratedWeekly", PaymentFrequency::AcceleratedWeekly, 237,
+                             "Payment", "Paymen&t rows", "Extra with each payment", "in payment",
+                             "Payment every 7 days", "5,426.09", "19,706.55", "14,323.85",
+                             "Paid accelerated weekly, the loan saves 1,672.99 in interest and "
+                             "is paid off 0 years 4 months sooner than monthly payments.",
+                             "Added to every payment: 52 a year"}),
+    [](const testing::TestParamInfo<RowsCase>& info) { return std::string(info.param.name); });
 
 // The row at the top of the table's page once the toolkit has scrolled (it scrolls when it
 // next lays the table out): the first row other than the first that stays on top for a few
@@ -425,23 +500,44 @@ TEST_F(ScheduleWindowTest, CtrlCCopiesTheSelectedRowsAsTabSeparatedText) {
     EXPECT_EQ(data.GetText(), expected);
 }
 
-TEST_F(ScheduleWindowTest, ExportWritesTheMonthlyCsvToTheChosenFile) {
+// The CSV's first column names the loan's payments: months, or payments paid otherwise. With
+// 200.00 more each time, 100,000 at 6 % over 60 months repays in 54 months, or in 104
+// biweekly payments (tests/schedule/reference_schedule.py --plan, from 2027-03-01).
+struct ExportCase {
+    const char* name;
+    PaymentFrequency frequency;
+    const char* header;
+    size_t rows;
+};
+
+void PrintTo(const ExportCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ScheduleExportTest : public ScheduleWindowTest,
+                           public testing::WithParamInterface<ExportCase> {};
+
+TEST_P(ScheduleExportTest, WritesTheCsvToTheChosenFile) {
+    const ExportCase& c = GetParam();
     ScheduleFrame* window = OpenSchedule();
     ASSERT_NE(window, nullptr);
+    PickFirstPayment(window, 2027y / March / 1);
+    Choose(window->Plan->PaidHow->ChoiceFrequency, static_cast<int>(c.frequency));
     window->TxtExtraMonthly->SetValue("200");
     savePath_ = Folder() + "/schedule.csv";
     Click(window->BtnExport);
     EXPECT_EQ(proposedNames_, std::vector<wxString>{"amortization-schedule.csv"});
     EXPECT_TRUE(dialogs_.seen.empty());
     const std::string written = ReadFile(savePath_);
-    EXPECT_EQ(written, ScheduleCsv(window->GetSchedule().rows, false));
-    // A header and the 54 months of the schedule with extras, CRLF line ends.
+    EXPECT_EQ(written, ScheduleCsv(window->GetSchedule().rows, false, c.frequency));
+    EXPECT_EQ(written.substr(0, written.find("\r\n")), c.header);
+    // A header and the rows of the schedule with extras, CRLF line ends.
     size_t lines = 0;
     for (size_t at = written.find("\r\n"); at != std::string::npos;
          at = written.find("\r\n", at + 2)) {
         ++lines;
     }
-    EXPECT_EQ(lines, 55u);
+    EXPECT_EQ(lines, c.rows + 1);
 
     // Cancelling the dialog writes nothing and says nothing.
     wxRemoveFile(savePath_);
@@ -451,6 +547,15 @@ TEST_F(ScheduleWindowTest, ExportWritesTheMonthlyCsvToTheChosenFile) {
     wxArrayString files;
     EXPECT_EQ(wxDir::GetAllFiles(Folder(), &files), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Frequencies, ScheduleExportTest,
+    testing::Values(
+        ExportCase{"Monthly", PaymentFrequency::Monthly,
+                   "Month,Date,Payment,Principal,Interest,Extra,Total Interest,Balance", 54},
+        ExportCase{"Biweekly", PaymentFrequency::Biweekly,
+                   "Payment,Date,Payment,Principal,Interest,Extra,Total Interest,Balance", 104}),
+    [](const testing::TestParamInfo<ExportCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScheduleWindowTest, ExportFailureNamesTheFileAndTheReasonAndLeavesNothing) {
     ScheduleFrame* window = OpenSchedule();

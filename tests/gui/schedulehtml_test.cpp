@@ -14,6 +14,7 @@
 #include <wx/datetime.h>
 #include <wx/uilocale.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iterator>
@@ -158,6 +159,101 @@ TEST_F(ScheduleTextsTest, SummaryListsTheLoanAndItsTotals) {
     EXPECT_EQ(ScheduleSummaryLines(Schedule{}).size(), expected.size());
 }
 
+// The summary of real schedules at each frequency: the payment the first row pays, named by
+// how often it is paid, the count grouped by thousands, and the time from the loan's start
+// (one payment period before the first payment) to the last payment's date. Rows from
+// tests/schedule/reference_schedule.py --plan with these terms and first payments.
+struct FrequencySummaryCase {
+    const char* name;
+    LoanTerms terms;
+    year_month_day first;
+    PaymentFrequency frequency;
+    Compounding compounding;
+    const char* label;
+    const char* payment;
+    const char* payments;
+    const char* paidOffAfter;
+    const char* paidOffIn;
+};
+
+void PrintTo(const FrequencySummaryCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FrequencySummaryTest : public testing::TestWithParam<FrequencySummaryCase> {};
+
+TEST_P(FrequencySummaryTest, NamesThePaymentPaidAndCountsTheCalendar) {
+    const FrequencySummaryCase& c = GetParam();
+    LoanPlan plan;
+    plan.terms = c.terms;
+    plan.firstPayment = c.first;
+    plan.frequency = c.frequency;
+    plan.compounding = c.compounding;
+    const std::vector<SummaryLine> lines = ScheduleSummaryLines(BuildPlanSchedule(plan).schedule);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[2].label, c.label);
+    EXPECT_EQ(lines[2].value, c.payment);
+    EXPECT_EQ(lines[3].value, c.payments);
+    EXPECT_EQ(lines[4].value, c.paidOffAfter);
+    EXPECT_EQ(lines[5].value, c.paidOffIn);
+}
+
+// 500,000 at 5 % over 25 years: 2,922.95 a month at 5 % / 12, booked; compounded
+// semi-annually (Interest Act, R.S.C. 1985 c. I-15 s. 6) every row pays 2,908.02.
+const LoanTerms Canadian{50000000, 0.05, 292295, 300};
+
+INSTANTIATE_TEST_SUITE_P(
+    Frequencies, FrequencySummaryTest,
+    testing::Values(FrequencySummaryCase{"MonthlyCompoundedSemiAnnually", Canadian,
+                                         2027y / March / 1, PaymentFrequency::Monthly,
+                                         Compounding::SemiAnnual, "Monthly payment", "2,908.02",
+                                         "300", "25 years 0 months", "February 2052"},
+                    // 559 payments from 2027-03-01, the last on 2048-07-20: 21 years 5 months from
+                    // 2027-02-15.
+                    FrequencySummaryCase{"AcceleratedBiweekly", Canadian, 2027y / March / 1,
+                                         PaymentFrequency::AcceleratedBiweekly,
+                                         Compounding::SemiAnnual, "Payment every 14 days",
+                                         "1,454.01", "559", "21 years 5 months", "July 2048"},
+                    // 300,000 at 6 % over 30 years: 780 payments of 829.75, the last on 2057-01-08,
+                    // 29 years 10 months after 2027-02-15 (780 * 12 / 26 would say 30 years).
+                    FrequencySummaryCase{"Biweekly",
+                                         {30000000, 0.06, 179865, 360},
+                                         2027y / March / 1,
+                                         PaymentFrequency::Biweekly,
+                                         Compounding::WithPayments,
+                                         "Payment every 14 days",
+                                         "829.75",
+                                         "780",
+                                         "29 years 10 months",
+                                         "January 2057"},
+                    // 300,000 at 6 % over 100 years weekly: 5,198 payments, the last on 2126-10-07,
+                    // 99 years 7 months and 15 days after 2027-02-22.
+                    FrequencySummaryCase{"Weekly",
+                                         {30000000, 0.06, 150378, 1200},
+                                         2027y / March / 1,
+                                         PaymentFrequency::Weekly,
+                                         Compounding::WithPayments,
+                                         "Payment every 7 days",
+                                         "347.02",
+                                         "5,198",
+                                         "99 years 7 months",
+                                         "October 2126"},
+                    // 200,000 at 4.5 % over 20 years compounded annually, from 2028-01-31: the 16th
+                    // and the month's end, 480 payments from 2028-01-16 to 2048-01-16.
+                    FrequencySummaryCase{"SemiMonthly",
+                                         {20000000, 0.045, 126530, 240},
+                                         2028y / January / 31,
+                                         PaymentFrequency::SemiMonthly,
+                                         Compounding::Annual,
+                                         "Payment twice a month",
+                                         "627.21",
+                                         "480",
+                                         "20 years 0 months",
+                                         "January 2048"}),
+    [](const testing::TestParamInfo<FrequencySummaryCase>& info) {
+        return std::string(info.param.name);
+    });
+
 // The payment line names each new regular payment with the payment it starts from; the
 // last payment, which pays what is left, is no change. Payments are set by hand: only the
 // payment column matters here.
@@ -182,6 +278,11 @@ TEST_F(ScheduleTextsTest, ThePaymentLineShowsEachNewPayment) {
     // Two changes, both named; the payment going back up is a change too.
     EXPECT_EQ(paymentLine({10000, 9000, 9000, 9500, 9500, 100}),
               "100.00;\nfrom payment 2: 90.00;\nfrom payment 4: 95.00");
+    // A change after payment 1,000 (a weekly loan has up to 5,200): the number grouped.
+    std::vector<Cents> weekly(1100, 10000);
+    std::fill(weekly.begin() + 1000, weekly.end(), 9000);
+    weekly.back() = 100;
+    EXPECT_EQ(paymentLine(weekly), "100.00;\nfrom payment 1,001: 90.00");
     // Four changes (a recast after each prepayment): the first two, then the last one.
     EXPECT_EQ(paymentLine({10000, 9900, 9800, 9700, 9600, 100}),
               "100.00;\nfrom payment 2: 99.00;\nfrom payment 3: 98.00;\n\u2026;\nfrom "
@@ -221,6 +322,54 @@ TEST_F(ScheduleTextsTest, SavingCountsTheMonthsOfPaymentsMadeOtherThanMonthly) {
     // 27 payments span 12 6/13 months: 13 counted, so 11 saved.
     shorter.rows.resize(27);
     EXPECT_EQ(ExtrasSavingText(shorter, plain), "Extras save 11 months and 6.00 in interest.");
+    // With dates, the months between the two last payments: 2027-03-01 and 2027-03-01 + 51 *
+    // 14 days = 2029-02-12 against + 25 * 14 days = 2028-02-14: 11 whole months (Python's
+    // datetime), where the payments' span says 12.
+    for (size_t row = 0; row < plain.rows.size(); ++row) {
+        plain.rows[row].date = PaymentCalendar(2027y / March / 1, PaymentFrequency::Biweekly)
+                                   .Date(static_cast<int>(row) + 1);
+    }
+    shorter = plain;
+    shorter.rows.resize(26);
+    shorter.totalInterest = 400;
+    ASSERT_EQ(plain.rows.back().date, 2029y / February / 12);
+    ASSERT_EQ(shorter.rows.back().date, 2028y / February / 14);
+    EXPECT_EQ(ExtrasSavingText(shorter, plain), "Extras save 11 months and 6.00 in interest.");
+}
+
+// Counts are grouped by thousands: 1,200 monthly payments against 106 save 1,094 months.
+TEST_F(ScheduleTextsTest, SavingGroupsTheMonthsByThousands) {
+    Schedule plain;
+    plain.rows.resize(1200);
+    plain.totalInterest = 123456789;
+    Schedule shorter = plain;
+    shorter.rows.resize(106);
+    shorter.totalInterest = 0;
+    EXPECT_EQ(ExtrasSavingText(shorter, plain),
+              "Extras save 1,094 months and 1,234,567.89 in interest.");
+}
+
+// What accelerated payments save against the same loan paid monthly (both without extras):
+// 500,000 at 5 % over 25 years compounded semi-annually from 2027-03-01 costs 372,409.00 of
+// interest paid monthly (the last payment 2052-02-01) and 311,972.64 paid accelerated
+// biweekly (the last 2048-07-20): 60,436.36 less and 3 years 6 months and 12 days sooner
+// (reference_schedule.py --plan; the months by Python's datetime).
+TEST(AcceleratedSavingTest, ComparesTheSameLoanPaidMonthly) {
+    LoanPlan plan;
+    plan.terms = Canadian;
+    plan.firstPayment = 2027y / March / 1;
+    plan.compounding = Compounding::SemiAnnual;
+    const Schedule monthly = BuildPlanSchedule(plan).schedule;
+    plan.frequency = PaymentFrequency::AcceleratedBiweekly;
+    const Schedule accelerated = BuildPlanSchedule(plan).schedule;
+    EXPECT_EQ(AcceleratedSavingText(accelerated, monthly),
+              "Paid accelerated biweekly, the loan saves 60,436.36 in interest and is paid off 3 "
+              "years 6 months sooner than monthly payments.");
+    // Only accelerated payments are compared; a schedule without rows has nothing to say.
+    EXPECT_EQ(AcceleratedSavingText(monthly, monthly), "");
+    plan.frequency = PaymentFrequency::Biweekly;
+    EXPECT_EQ(AcceleratedSavingText(BuildPlanSchedule(plan).schedule, monthly), "");
+    EXPECT_EQ(AcceleratedSavingText(accelerated, Schedule{}), "");
 }
 
 // 100000.00 at 6 % over 60 months, 1933.28 a month from March 1, 2027, with 10000.00 paid
@@ -257,6 +406,11 @@ TEST_F(ScheduleTextsTest, CopiedRowsAreTabSeparatedUnderTheirHeader) {
     EXPECT_EQ(ScheduleRowsText(schedule_.rows, {-1, 1, 3, 1000}, false, SlashDate),
               header + "2\t2027/02/28\t102.01\t100.00\t2.01\t0.00\t5.01\t100.99\n");
     EXPECT_EQ(ScheduleRowsText(schedule_.rows, {}, true, SlashDate),
+              "Year\tLast payment\tPayment\tPrincipal\tInterest\tExtra\tTotal Interest\tBalance\n");
+    // Rows of a loan paid otherwise than monthly are payments; years stay years.
+    EXPECT_EQ(ScheduleRowsText(schedule_.rows, {}, false, SlashDate, PaymentFrequency::Weekly),
+              "Payment\tDate\tPayment\tPrincipal\tInterest\tExtra\tTotal Interest\tBalance\n");
+    EXPECT_EQ(ScheduleRowsText(schedule_.rows, {}, true, SlashDate, PaymentFrequency::Weekly),
               "Year\tLast payment\tPayment\tPrincipal\tInterest\tExtra\tTotal Interest\tBalance\n");
     // An undated row has an empty date cell.
     schedule_.rows[0].date = {};
@@ -320,6 +474,23 @@ INSTANTIATE_TEST_SUITE_P(
              {"Prepayment", "300.00 every 3 months from payment 3 to payment 30"},
              {"Prepayment", "1.00 once at payment 5"},
              {"After a prepayment", "the term stays and the payment is recomputed (recast)"}}},
+        PlanLinesCase{"PaidBiweeklyCompoundedSemiAnnually",
+                      [] {
+                          LoanPlan plan = PlanWith({}, {});
+                          plan.frequency = PaymentFrequency::AcceleratedBiweekly;
+                          plan.compounding = Compounding::SemiAnnual;
+                          return plan;
+                      }(),
+                      {{"First payment", "2027/03/01"},
+                       {"Payments", "Accelerated biweekly, 26 a year, compounded semi-annually"}}},
+        PlanLinesCase{"MonthlyCompoundedAnnually",
+                      [] {
+                          LoanPlan plan = PlanWith({}, {});
+                          plan.compounding = Compounding::Annual;
+                          return plan;
+                      }(),
+                      {{"First payment", "2027/03/01"},
+                       {"Payments", "Monthly, 12 a year, compounded annually"}}},
         PlanLinesCase{
             "RateChanges",
             PlanWith({{20000, {1, {}}, PrepaymentRepeat::EveryMonth, 1, {}}},
@@ -339,38 +510,73 @@ size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
+// The table of every payment is the "Monthly schedule" of months for a monthly loan and the
+// "Payment schedule" of payments for any other, whose plan names how it is paid and
+// compounded.
 TEST_F(ScheduleTextsTest, DocumentHasSummaryPlanThenYearlyThenMonthlyTable) {
+    const struct {
+        PaymentFrequency frequency;
+        const char* title;
+        const char* header;
+        const char* paidHow; // the plan's "Payments" line; null: none
+    } cases[] = {
+        {PaymentFrequency::Monthly, "<h3>Monthly schedule</h3>", "<th>Month</th><th>Date</th>",
+         nullptr},
+        {PaymentFrequency::Biweekly, "<h3>Payment schedule</h3>", "<th>Payment</th><th>Date</th>",
+         "<td>Payments</td><td>Biweekly, 26 a year, compounded with the payments</td>"},
+        {PaymentFrequency::AcceleratedWeekly, "<h3>Payment schedule</h3>",
+         "<th>Payment</th><th>Date</th>",
+         "<td>Payments</td><td>Accelerated weekly, 52 a year, compounded with the payments</td>"},
+    };
     plan_.rateChanges = {{{2, {}}, 0.12}};
-    const std::string html = ScheduleHtml(
-        schedule_, plan_, "Extras save 1 month and 1.53 in interest.", SlashDate, false);
-    const size_t summary = html.find("<td>Total interest</td><td align=\"right\">6.02</td>");
-    const size_t saving = html.find("<p>Extras save 1 month and 1.53 in interest.</p>");
-    const size_t plan = html.find("<h3>Plan</h3>");
-    const size_t firstPayment = html.find("<td>First payment</td><td>2027/01/31</td>");
-    const size_t rateChange = html.find("<td>Rate change</td><td>12 % from payment 2</td>");
-    const size_t yearly = html.find("<th>Year</th><th>Last payment</th>");
-    const size_t monthly = html.find("<th>Month</th><th>Date</th>");
-    for (const size_t at : {summary, saving, plan, firstPayment, rateChange, yearly, monthly}) {
-        ASSERT_NE(at, std::string::npos) << html;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(FrequencyText(c.frequency));
+        schedule_.frequency = c.frequency;
+        plan_.frequency = c.frequency;
+        const std::string html = ScheduleHtml(
+            schedule_, plan_, "Extras save 1 month and 1.53 in interest.", SlashDate, false);
+        const size_t summary = html.find("<td>Total interest</td><td align=\"right\">6.02</td>");
+        const size_t saving = html.find("<p>Extras save 1 month and 1.53 in interest.</p>");
+        const size_t plan = html.find("<h3>Plan</h3>");
+        const size_t firstPayment = html.find("<td>First payment</td><td>2027/01/31</td>");
+        const size_t rateChange = html.find("<td>Rate change</td><td>12 % from payment 2</td>");
+        const size_t yearly = html.find("<th>Year</th><th>Last payment</th>");
+        const size_t title = html.find(c.title);
+        const size_t payments = html.find(c.header);
+        for (const size_t at :
+             {summary, saving, plan, firstPayment, rateChange, yearly, title, payments}) {
+            ASSERT_NE(at, std::string::npos) << html;
+        }
+        EXPECT_LT(summary, saving);
+        EXPECT_LT(saving, plan);
+        EXPECT_LT(plan, firstPayment);
+        EXPECT_LT(firstPayment, rateChange);
+        EXPECT_LT(rateChange, yearly);
+        EXPECT_LT(yearly, title);
+        EXPECT_LT(title, payments);
+        const size_t paidHow = c.paidHow ? html.find(c.paidHow) : std::string::npos;
+        if (c.paidHow) {
+            ASSERT_NE(paidHow, std::string::npos) << html;
+            EXPECT_LT(firstPayment, paidHow);
+            EXPECT_LT(paidHow, rateChange);
+        } else {
+            EXPECT_EQ(html.find("<td>Payments</td>"), std::string::npos) << html;
+        }
+        // Rows: 8 summary lines, the plan's lines (2, and how it is paid when not monthly), a
+        // header and one year, a header and three payments.
+        EXPECT_EQ(Count(html, "<tr>"), 8u + (c.paidHow ? 3u : 2u) + 2u + 4u);
+        // The one year sums its payments: 306.02 paid, 300.00 principal, 6.02 interest; its
+        // last payment on March 31.
+        EXPECT_NE(html.find("<td align=\"right\">1</td><td align=\"right\">2027/03/31</td>"
+                            "<td align=\"right\">306.02</td><td align=\"right\">300.00</td>"
+                            "<td align=\"right\">6.02</td>"),
+                  std::string::npos)
+            << html;
+        EXPECT_NE(html.find("<td align=\"right\">2</td><td align=\"right\">2027/02/28</td>"),
+                  std::string::npos);
+        EXPECT_EQ(ScheduleHtml(schedule_, plan_, "", SlashDate, false).find("<p>"),
+                  std::string::npos);
     }
-    EXPECT_LT(summary, saving);
-    EXPECT_LT(saving, plan);
-    EXPECT_LT(plan, firstPayment);
-    EXPECT_LT(firstPayment, rateChange);
-    EXPECT_LT(rateChange, yearly);
-    EXPECT_LT(yearly, monthly);
-    // Rows: 8 summary lines, 2 plan lines, a header and one year, a header and three months.
-    EXPECT_EQ(Count(html, "<tr>"), 8u + 2u + 2u + 4u);
-    // The one year sums its months: 306.02 paid, 300.00 principal, 6.02 interest; its last
-    // payment on March 31.
-    EXPECT_NE(html.find("<td align=\"right\">1</td><td align=\"right\">2027/03/31</td>"
-                        "<td align=\"right\">306.02</td><td align=\"right\">300.00</td>"
-                        "<td align=\"right\">6.02</td>"),
-              std::string::npos)
-        << html;
-    EXPECT_NE(html.find("<td align=\"right\">2</td><td align=\"right\">2027/02/28</td>"),
-              std::string::npos);
-    EXPECT_EQ(ScheduleHtml(schedule_, plan_, "", SlashDate, false).find("<p>"), std::string::npos);
 }
 
 TEST_F(ScheduleTextsTest, DocumentByCalendarYear) {

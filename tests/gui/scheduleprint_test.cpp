@@ -2,6 +2,8 @@
 // propose every page, seen in the dialog's own data as the program hands it over, in the
 // toolkit's (GTK's) print dialog itself, and in the file that its "Print to File" printer
 // writes. The toolkit's dialog really shows here; the test answers it from a timer.
+#include "paymentchoices.h"
+#include "planpanel.h"
 #include "scheduleprint.h"
 #include "scheduletable.h"
 
@@ -11,6 +13,7 @@
 
 #include <wx/arrstr.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
 
@@ -241,7 +244,7 @@ PrintedTables ReadPrintedTables(const std::vector<std::string>& pages) {
     const std::regex row(R"(^\s*[0-9]+\s+[0-9]{2}/[0-9]{2}/[0-9]{4}(\s+)" + amount + R"(){6}\s*$)");
     const std::regex rowStart(R"(^\s*[0-9]+\s+[0-9]{2}/[0-9]{2}/[0-9]{4}\b)");
     const std::regex headerRow(
-        R"(^\s*(Month|Year)\s.*Payment\s+Principal\s+Interest\s+Extra\s.*Balance\s*$)");
+        R"(^\s*(Month|Payment|Year)\s.*Payment\s+Principal\s+Interest\s+Extra\s.*Balance\s*$)");
     const std::regex balance("(" + amount + R"()\s*$)");
     PrintedTables found;
     found.pages = static_cast<int>(pages.size());
@@ -286,24 +289,46 @@ std::vector<std::string> PrintToPdf(ScheduleFrame* window, wxPaperSize paper,
 struct PaperCase {
     const char* name;
     wxPaperSize paper;
+    PaymentFrequency frequency;
+    int payments;        // of the default loan
+    const char* table;   // the title of the table of every payment
+    const char* paidHow; // how the plan says it is paid; null: it says nothing
 };
 
 class PrintedPaper : public SchedulePrintTest, public testing::WithParamInterface<PaperCase> {};
 
 // Every column of every row on every page, the header row on every page that holds rows,
-// the page header on every page, every row printed: the default loan (60 payments: 5 yearly
-// rows and 60 monthly ones), then 300,000.00 at 6.5 % over 360 months with 1,000.00 extra
-// each year from payment 12 and 7.5 % from payment 61.
+// the page header on every page, every row printed: the default loan (60 monthly payments: 5
+// yearly rows and 60 monthly ones; biweekly, 130 payments in 5 years of 26, by
+// tests/schedule/reference_schedule.py --plan), then 300,000.00 at 6.5 % over 360 months with
+// 1,000.00 extra each year from payment 12 and 7.5 % from payment 61.
 TEST_P(PrintedPaper, EveryPageHasEveryColumnAndTheHeaderRow) {
+    const PaperCase& c = GetParam();
     ScheduleFrame* window = OpenSchedule();
     ASSERT_NE(window, nullptr);
+    Choose(window->Plan->PaidHow->ChoiceFrequency, static_cast<int>(c.frequency));
+    ASSERT_EQ(window->GetSchedule().frequency, c.frequency);
     // The print dialog's part runs for real, and shows nothing when not prompting.
     dialogs_.showPrintDialogs = true;
     const wxString name = GetParam().name;
     std::vector<std::string> pages =
         PrintToPdf(window, GetParam().paper, Folder(), ("default-" + name).utf8_str());
     PrintedTables printed = ReadPrintedTables(pages);
-    EXPECT_EQ(printed.rows, 5 + 60);
+    EXPECT_EQ(printed.rows, 5 + c.payments);
+    // The table of every payment is named by the loan's payments, and the plan says how it is
+    // paid and compounded when it is not monthly.
+    std::string all;
+    for (const std::string& page : pages) {
+        all += page;
+    }
+    EXPECT_NE(all.find(c.table), std::string::npos);
+    EXPECT_EQ(all.find(c.frequency == PaymentFrequency::Monthly ? "Payment schedule"
+                                                                : "Monthly schedule"),
+              std::string::npos);
+    EXPECT_EQ(all.find("compounded") != std::string::npos, c.paidHow != nullptr);
+    if (c.paidHow != nullptr) {
+        EXPECT_NE(all.find(c.paidHow), std::string::npos);
+    }
     EXPECT_EQ(printed.cutRows, 0);
     EXPECT_EQ(printed.pagesWithoutHeaderRow, 0);
     EXPECT_EQ(printed.pagesWithoutPageHeader, 0);
@@ -325,7 +350,8 @@ TEST_P(PrintedPaper, EveryPageHasEveryColumnAndTheHeaderRow) {
     ASSERT_GT(months, 300u);
     pages = PrintToPdf(window, GetParam().paper, Folder(), ("plan-" + name).utf8_str());
     printed = ReadPrintedTables(pages);
-    EXPECT_EQ(printed.rows, static_cast<int>((months + 11) / 12 + months));
+    const size_t perYear = static_cast<size_t>(PaymentsPerYear(c.frequency));
+    EXPECT_EQ(printed.rows, static_cast<int>((months + perYear - 1) / perYear + months));
     EXPECT_EQ(printed.cutRows, 0);
     EXPECT_EQ(printed.pagesWithoutHeaderRow, 0);
     EXPECT_EQ(printed.pagesWithoutPageHeader, 0);
@@ -371,13 +397,15 @@ int PageWithLineStart(const std::vector<std::string>& pages, int from, const std
 // lines, however long the plan above it (a loan of 300,000.00 at 6.5 % over 360 months with
 // mortgage insurance, and 0 to 14 rate changes, each a line of the plan's block: the
 // insurance's last lines fell alone on a page of their own). A long value wraps its
-// label ("Cancel on / request").
+// label ("Cancel on / request"). Paid at each case's frequency (a biweekly loan's plan
+// says how it is paid, one line more).
 TEST_P(PrintedPaper, EachSectionOfTheCostsIsWholeOnOnePage) {
     frame_->TxtLoanAmount->SetValue("300000");
     frame_->TxtRate->SetValue("6.5");
     frame_->TxtMonths->SetValue("360");
     ScheduleFrame* window = OpenSchedule();
     ASSERT_NE(window, nullptr);
+    Choose(window->Plan->PaidHow->ChoiceFrequency, static_cast<int>(GetParam().frequency));
     dialogs_.showPrintDialogs = true;
     CostEntries costs;
     costs.pointsPercent = "1";
@@ -391,9 +419,12 @@ TEST_P(PrintedPaper, EachSectionOfTheCostsIsWholeOnOnePage) {
         const char* heading;
         const char* first;
         const char* last;
-    } sections[] = {{"The loan", "Amount borrowed", "Loan-to-value"},
-                    {"Each month", "Principal and interest", "Total with extra"},
-                    {"Mortgage insurance", "Cancel on", "Paid in all"}};
+    } sections[] = {
+        {"The loan", "Amount borrowed", "Loan-to-value"},
+        // Paid otherwise than monthly: what the payments take in an average month.
+        {GetParam().frequency == PaymentFrequency::Monthly ? "Each month" : "In an average month",
+         "Principal and interest", "Total with extra"},
+        {"Mortgage insurance", "Cancel on", "Paid in all"}};
     for (const int changes : {0, 2, 4, 6, 8, 10, 12, 14}) {
         LoanDocument doc;
         window->GetPlanEntries(doc);
@@ -420,11 +451,16 @@ TEST_P(PrintedPaper, EachSectionOfTheCostsIsWholeOnOnePage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paper, PrintedPaper,
-                         testing::Values(PaperCase{"A4", wxPAPER_A4},
-                                         PaperCase{"Letter", wxPAPER_LETTER}),
-                         [](const testing::TestParamInfo<PaperCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Paper, PrintedPaper,
+    testing::Values(PaperCase{"A4", wxPAPER_A4, PaymentFrequency::Monthly, 60, "Monthly schedule",
+                              nullptr},
+                    PaperCase{"Letter", wxPAPER_LETTER, PaymentFrequency::Monthly, 60,
+                              "Monthly schedule", nullptr},
+                    PaperCase{"LetterBiweekly", wxPAPER_LETTER, PaymentFrequency::Biweekly, 130,
+                              "Payment schedule",
+                              "Biweekly, 26 a year, compounded with the "
+                              "payments"}),
+    [](const testing::TestParamInfo<PaperCase>& info) { return std::string(info.param.name); });
 
 } // namespace

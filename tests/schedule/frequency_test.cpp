@@ -3,11 +3,13 @@
 // the calendar of each frequency, and whole plans against the exact reference.
 #include "interestrule.h"
 #include "loanplan.h"
+#include "payoff.h"
 #include "plantestsupport.h"
 #include "referencerows.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -102,6 +104,10 @@ TEST(PaymentCalendar, DatesEachFrequency) {
         {2028y / January / 31d, PaymentFrequency::SemiMonthly, 3, 2028y / February / 29d},
         {2028y / January / 31d, PaymentFrequency::SemiMonthly, 5, 2028y / March / 31d},
         {2027y / December / 20d, PaymentFrequency::SemiMonthly, 2, 2028y / January / 5d},
+        // From the 16th: the 16th and the 31st (the month's last day), never the 1st.
+        {2028y / January / 16d, PaymentFrequency::SemiMonthly, 2, 2028y / January / 31d},
+        {2028y / January / 16d, PaymentFrequency::SemiMonthly, 3, 2028y / February / 16d},
+        {2028y / January / 16d, PaymentFrequency::SemiMonthly, 4, 2028y / February / 29d},
         {2028y / January / 31d, PaymentFrequency::SemiMonthly, 0, 2028y / January / 16d},
         {2028y / January / 31d, PaymentFrequency::Monthly, 2, 2028y / February / 29d},
     };
@@ -195,6 +201,10 @@ const FrequencyCase FrequencyCases[] = {
                {{At(261), 0.0425}}, Recast),
           PaymentFrequency::AcceleratedWeekly, Compounding::SemiAnnual),
      39150, 1560, 20297749},
+    // 13 months of 26 a year are 28 1/6 payments: the part payment is a 29th.
+    {"13 months biweekly: a part payment counts",
+     Paid(Plan({1000000, 0.06, 79642, 13}, 2027y / January / 15d, {}), PaymentFrequency::Biweekly),
+     35689, 29, 34987},
     {"biweekly at a rate below 0, compounded annually",
      Paid(Plan({1000000, -0.01, 41102, 24}, Undated, {}), PaymentFrequency::Biweekly,
           Compounding::Annual),
@@ -240,6 +250,36 @@ TEST(FrequencyPlan, RefusesARateOfMinus100PercentAPeriod) {
               BuildPlanSchedule(Paid(Plan({1000000, -1.0, 41102, 24}, Undated, {}),
                                      PaymentFrequency::Monthly, Compounding::Annual))
                   .schedule.status);
+    // With the payments the bound is -100 % of one period, r > -p: a rate change to -1,300 %
+    // paid weekly is -25 % a week (a monthly bound, -1,300 % / 12, would refuse it).
+    const PlanSchedule weekly = BuildPlanSchedule(Paid(
+        Plan({1000000, -0.5, 41102, 24}, Undated, {}, {{At(3), -13.0}}), PaymentFrequency::Weekly));
+    EXPECT_EQ(ScheduleStatus::Ok, weekly.schedule.status);
+    EXPECT_TRUE(weekly.notes.empty());
+    EXPECT_EQ(-13.0, weekly.schedule.rows.at(2).annualRate);
+    // -100 % a period, by hand: -26 / 26, -24 / 24, -2 semi-annually, -1 annually.
+    const struct {
+        double rate;
+        int perYear;
+        Compounding compounding;
+        bool allowed;
+    } bounds[] = {
+        {-13.0, 52, Compounding::WithPayments, true},
+        {-13.0, 12, Compounding::WithPayments, false},
+        {-25.99, 26, Compounding::WithPayments, true},
+        {-26.0, 26, Compounding::WithPayments, false},
+        {-23.99, 24, Compounding::WithPayments, true},
+        {-24.0, 24, Compounding::WithPayments, false},
+        {-1.99, 52, Compounding::SemiAnnual, true},
+        {-2.0, 12, Compounding::SemiAnnual, false},
+        {-0.99, 26, Compounding::Annual, true},
+        {-1.0, 52, Compounding::Annual, false},
+        {std::nan(""), 12, Compounding::WithPayments, false},
+    };
+    for (const auto& b : bounds) {
+        EXPECT_EQ(b.allowed, PeriodicRateAllowed(b.rate, b.perYear, b.compounding))
+            << b.rate << " at " << b.perYear << " a year";
+    }
     // -150 % semi-annually is allowed (about -11 % a week), as a rate change too.
     const PlanSchedule lower =
         BuildPlanSchedule(Paid(Plan({1000000, -1.5, 41102, 24}, Undated, {}, {{At(3), -2.5}}),
@@ -254,6 +294,29 @@ TEST(FrequencyPlan, RefusesARateOfMinus100PercentAPeriod) {
 
 namespace {
 
+// What a payment takes in an average month: payment * p / 12 to the cent, halves away from
+// zero (by hand: 899.33 * 26 / 12 = 1,948.548...; 0.03 * 26 / 12 = 0.065 exactly).
+TEST(FrequencyPlan, AnAverageMonthRoundsHalvesAwayFromZero) {
+    const struct {
+        Cents perPayment;
+        PaymentFrequency frequency;
+        Cents expected;
+    } cases[] = {
+        {89933, PaymentFrequency::AcceleratedBiweekly, 194855},
+        {3, PaymentFrequency::Biweekly, 7},
+        {-3, PaymentFrequency::Biweekly, -7},
+        {9, PaymentFrequency::Biweekly, 20}, // 19.5
+        {1, PaymentFrequency::Weekly, 4},    // 4.33...
+        {5, PaymentFrequency::Weekly, 22},   // 21.66...
+        {-5, PaymentFrequency::Weekly, -22},
+        {100, PaymentFrequency::SemiMonthly, 200},
+        {179865, PaymentFrequency::Monthly, 179865},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.expected, AverageMonthly(c.perPayment, c.frequency)) << c.perPayment;
+    }
+}
+
 // A year of the loan is p payments: 638 biweekly payments make 24 full years and a part
 // year of 14 (638 = 24 * 26 + 14); the first year pays 26 * 899.33 = 23,382.58.
 TEST(FrequencyPlan, AYearOfTheLoanHoldsAYearOfPayments) {
@@ -267,6 +330,70 @@ TEST(FrequencyPlan, AYearOfTheLoanHoldsAYearOfPayments) {
     EXPECT_EQ(25, years.back().period);
     EXPECT_EQ(0, years.back().balance);
     EXPECT_EQ(schedule.rows[25].balance, years.front().balance);
+}
+
+} // namespace
+
+namespace {
+
+// Whole calendar months, by hand: a month is whole when the later date reaches the earlier
+// one's day, or the end of a month that has no such day.
+TEST(PayoffMonths, WholeCalendarMonthsBetweenTwoDates) {
+    const struct {
+        year_month_day from;
+        year_month_day to;
+        long months;
+    } cases[] = {
+        {2027y / February / 22d, 2126y / October / 7d, 1195}, // 99 years 7 months and 15 days
+        {2048y / July / 20d, 2052y / February / 1d, 42},      // 3 years 6 months and 12 days
+        {2027y / January / 31d, 2027y / February / 28d, 1},   // February has no 31st
+        {2028y / January / 31d, 2028y / February / 28d, 0},   // 2028 has a 29th
+        {2027y / January / 15d, 2027y / February / 14d, 0},
+        {2027y / January / 15d, 2027y / February / 15d, 1},
+        {2027y / February / 15d, 2028y / February / 14d, 11}, // 364 days: 26 biweekly payments
+        {2027y / February / 1d, 2027y / January / 1d, -1},
+        {year_month_day{}, 2027y / January / 1d, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.months, WholeMonthsBetween(c.from, c.to))
+            << DateText(c.from) << " to " << DateText(c.to);
+    }
+}
+
+// The loan starts one payment period before its first payment. Figures from
+// tests/schedule/reference_schedule.py --plan: 300,000 at 6 % over 100 years paid weekly
+// from 2027-03-01 repays in 5,198 payments, the last on 2126-10-07 (from 2027-02-22: 99
+// years 7 months); 500,000 at 5 % over 25 years compounded semi-annually from 2027-03-01
+// repays monthly in 300 payments (the last 2052-02-01), accelerated biweekly in 559 (the last
+// 2048-07-20, 21 years 5 months from 2027-02-15): paid off 42 months sooner.
+TEST(PayoffMonths, CountFromTheLoansStartToItsLastPayment) {
+    const Schedule weekly =
+        BuildPlanSchedule(Paid(Plan({30000000, 0.06, 150378, 1200}, 2027y / March / 1d, {}),
+                               PaymentFrequency::Weekly))
+            .schedule;
+    ASSERT_EQ(5198u, weekly.rows.size());
+    EXPECT_EQ(1195, PayoffMonths(weekly));
+    const Schedule monthly =
+        BuildPlanSchedule(Paid(Plan(Canadian, 2027y / March / 1d, {}), PaymentFrequency::Monthly,
+                               Compounding::SemiAnnual))
+            .schedule;
+    const Schedule accelerated =
+        BuildPlanSchedule(Paid(Plan(Canadian, 2027y / March / 1d, {}),
+                               PaymentFrequency::AcceleratedBiweekly, Compounding::SemiAnnual))
+            .schedule;
+    ASSERT_EQ(300u, monthly.rows.size());
+    ASSERT_EQ(559u, accelerated.rows.size());
+    EXPECT_EQ(300, PayoffMonths(monthly));
+    EXPECT_EQ(257, PayoffMonths(accelerated));
+    EXPECT_EQ(42, MonthsSooner(accelerated, monthly));
+    EXPECT_EQ(-42, MonthsSooner(monthly, accelerated));
+    // Without dates, the months the payments span: 559 * 12 / 26 = 258 exactly.
+    Schedule undated = accelerated;
+    for (ScheduleRow& row : undated.rows) {
+        row.date = {};
+    }
+    EXPECT_EQ(258, PayoffMonths(undated));
+    EXPECT_EQ(0, PayoffMonths(Schedule{}));
 }
 
 } // namespace

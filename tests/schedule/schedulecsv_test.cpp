@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -133,8 +133,9 @@ std::string ExpectedReading(const char* header, const std::vector<ScheduleRow>& 
     std::ostringstream text;
     text << header << '\n';
     for (const ScheduleRow& row : rows) {
-        text << row.period << ' ' << DateReading(row.date) << ' ' << row.payment << ' ' << row.principal << ' ' << row.interest
-             << ' ' << row.extra << ' ' << row.totalInterest << ' ' << row.balance << '\n';
+        text << row.period << ' ' << DateReading(row.date) << ' ' << row.payment << ' '
+             << row.principal << ' ' << row.interest << ' ' << row.extra << ' ' << row.totalInterest
+             << ' ' << row.balance << '\n';
     }
     return text.str();
 }
@@ -213,6 +214,33 @@ TEST(ScheduleCsv, WritesTheExactBytesOfTheHeaderAndRows) {
               ScheduleCsv(rows, false));
     EXPECT_EQ("Year,Date,Payment,Principal,Interest,Extra,Total Interest,Balance\r\n",
               ScheduleCsv({}, true));
+}
+
+// The first column names the rows: months of a monthly loan, payments of any other, years
+// over yearly rows whatever the frequency.
+TEST(ScheduleCsv, TheFirstColumnNamesTheLoansPayments) {
+    const struct {
+        PaymentFrequency frequency;
+        bool yearly;
+        const char* first;
+    } cases[] = {
+        {PaymentFrequency::Monthly, false, "Month"},
+        {PaymentFrequency::SemiMonthly, false, "Payment"},
+        {PaymentFrequency::Biweekly, false, "Payment"},
+        {PaymentFrequency::Weekly, false, "Payment"},
+        {PaymentFrequency::AcceleratedBiweekly, false, "Payment"},
+        {PaymentFrequency::AcceleratedWeekly, false, "Payment"},
+        {PaymentFrequency::Monthly, true, "Year"},
+        {PaymentFrequency::Weekly, true, "Year"},
+    };
+    const std::vector<ScheduleRow> rows = {{1, 96664, 96164, 500, 0, 500, 99903836}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::string(c.first) +
+                      ",Date,Payment,Principal,Interest,Extra,Total Interest,Balance\r\n"
+                      "1,,966.64,961.64,5.00,0.00,5.00,999038.36\r\n",
+                  ScheduleCsv(rows, c.yearly, c.frequency))
+            << FrequencyText(c.frequency);
+    }
 }
 
 // ---- The file write ---------------------------------------------------------------------

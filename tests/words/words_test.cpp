@@ -133,4 +133,26 @@ TEST(MoneyText, CommasBetweenGroupsOfThree) {
     }
 }
 
+// Counts group their digits as amounts do (by hand: the digits, a comma before each group of
+// three from the right).
+TEST(CountText, CommasBetweenGroupsOfThree) {
+    struct Case {
+        std::int64_t count;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {5198, "5,198"},
+        {-1094, "-1,094"},
+        {1234567, "1,234,567"},
+        {std::numeric_limits<std::int64_t>::max(), "9,223,372,036,854,775,807"},
+        {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(words::CountText(c.count), c.text);
+    }
+}
+
 } // namespace
