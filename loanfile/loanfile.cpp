@@ -3,6 +3,7 @@
 #include "loancheck.h"
 #include "loanwords.h"
 #include "strictjson.h"
+#include "words.h"
 
 #include <nlohmann/json.hpp>
 
@@ -153,22 +154,11 @@ std::optional<std::chrono::year_month_day> ReadDate(const json& value, const std
         WrongType(path, "a date string or null", value);
     }
     const std::string& text = value.get_ref<const std::string&>();
-    auto digits = [&text](std::size_t from, std::size_t count, unsigned& number) {
-        for (std::size_t i = from; i < from + count; ++i) {
-            if (text[i] < '0' || text[i] > '9') {
-                return false;
-            }
-        }
-        return std::from_chars(text.data() + from, text.data() + from + count, number).ec ==
-               std::errc();
-    };
-    unsigned year = 0, month = 0, day = 0;
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !digits(0, 4, year) ||
-        !digits(5, 2, month) || !digits(8, 2, day)) {
+    const std::optional<std::chrono::year_month_day> date = words::ReadIsoDate(text);
+    if (!date) {
         Fail(path, Quoted(text) + " is not a date written YYYY-MM-DD");
     }
-    return std::chrono::year_month_day{std::chrono::year(static_cast<int>(year)),
-                                       std::chrono::month(month), std::chrono::day(day)};
+    return *date;
 }
 
 template <typename Enum, std::size_t N>

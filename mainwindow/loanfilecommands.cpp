@@ -2,6 +2,7 @@
 
 #include "appname.h"
 #include "commandline.h"
+#include "datetext.h"
 #include "loanfile.h"
 
 #include <wx/config.h>
@@ -215,7 +216,7 @@ std::optional<LoanDocument> LoanFileCommands::Read(const wxString& path) {
 
 // The loan is the file's once written, and the file goes first in the recent files.
 bool LoanFileCommands::SaveTo(const wxString& path) {
-    const WriteResult result = loan_.SaveTo(FileBytes(path));
+    const WriteResult result = loan_.SaveTo(FileBytes(path), DefaultFirstPayment());
     if (result.ok) {
         Remember(path);
         return true;

@@ -60,9 +60,15 @@ void OpenLoan::Open(LoanDocument document, std::string file) {
     Tell(Change::Opened);
 }
 
-WriteResult OpenLoan::SaveTo(const std::string& file) {
-    WriteResult result = WriteLoanFile(file, document_);
+WriteResult OpenLoan::SaveTo(const std::string& file,
+                             std::chrono::year_month_day shownFirstPayment) {
+    LoanDocument written = document_;
+    if (!written.firstPayment) {
+        written.firstPayment = shownFirstPayment;
+    }
+    WriteResult result = WriteLoanFile(file, written);
     if (result.ok) {
+        document_ = std::move(written);
         file_ = file;
         changed_ = false;
         Tell(Change::Saved);

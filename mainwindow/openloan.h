@@ -10,6 +10,7 @@
 #include "loandocument.h"
 #include "loanfile.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -73,9 +74,12 @@ public:
     // place of the one open, unchanged, and is told as Opened.
     void Open(LoanDocument document, std::string file);
 
-    // Writes the document to the file (WriteLoanFile). Once written, the loan is that file's
-    // and unchanged, told as Saved; a failed write changes nothing and tells no one.
-    WriteResult SaveTo(const std::string& file);
+    // Writes the document to the file (WriteLoanFile), with the first payment the windows
+    // show for it: a document that names none is written with `shownFirstPayment` (the
+    // default first payment), so that the file keeps the dates the person saw when opened in
+    // a later month. Once written, the loan is that file's and unchanged (its document names
+    // the date written), told as Saved; a failed write changes nothing and tells no one.
+    WriteResult SaveTo(const std::string& file, std::chrono::year_month_day shownFirstPayment);
 
 private:
     void Tell(Change change);

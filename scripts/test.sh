@@ -20,6 +20,11 @@ run_suite() {
 
 echo "=== plain build ==="
 run_suite build
+echo "=== plain build: the window and end-to-end tests again, today 2028-02-29 ==="
+# The program's today through OSTREL_TODAY (the windows' and the scripts' one day): a test
+# whose result holds only on some days of the year fails on this leap day.
+OSTREL_TODAY=2028-02-29 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+  ctest --test-dir build --output-on-failure -j "$jobs" -L gui </dev/null
 echo "=== sanitizer build (ASan + UBSan) ==="
 # GTK and fontconfig keep caches for the life of the process; leak checks would only
 # report those, so the GUI tests turn them off themselves (see tests/).

@@ -35,6 +35,26 @@ std::string IsoDateText(std::chrono::year_month_day date) {
     return std::string(text.data(), WriteIsoDate(text.data(), date));
 }
 
+std::optional<std::chrono::year_month_day> ReadIsoDate(std::string_view text) {
+    // Digits only: from_chars alone would take a sign.
+    const auto digits = [text](std::size_t from, std::size_t count, unsigned& number) {
+        for (std::size_t i = from; i < from + count; ++i) {
+            if (text[i] < '0' || text[i] > '9') {
+                return false;
+            }
+        }
+        return std::from_chars(text.data() + from, text.data() + from + count, number).ec ==
+               std::errc();
+    };
+    unsigned year = 0, month = 0, day = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !digits(0, 4, year) ||
+        !digits(5, 2, month) || !digits(8, 2, day)) {
+        return std::nullopt;
+    }
+    return std::chrono::year_month_day{std::chrono::year(static_cast<int>(year)),
+                                       std::chrono::month(month), std::chrono::day(day)};
+}
+
 std::string MonthYearText(std::chrono::year_month month) {
     static const char* const Names[12] = {
         "January", "February", "March",     "April",   "May",      "June",

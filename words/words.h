@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace words {
 
@@ -21,6 +23,11 @@ constexpr int MaxIsoDateLength = 1 + 5 + 1 + 3 + 1 + 3;
 // MaxIsoDateLength characters) and returns the end, allocating nothing.
 char* WriteIsoDate(char* out, std::chrono::year_month_day date);
 std::string IsoDateText(std::chrono::year_month_day date);
+
+// The date of a text written exactly "YYYY-MM-DD" (four digits, a dash, two, a dash, two;
+// nothing before or after); nullopt for any other text. Whether it is a day of the calendar
+// (ok()) is the caller's to check: "2030-02-30" is read as it is written.
+std::optional<std::chrono::year_month_day> ReadIsoDate(std::string_view text);
 
 // "February 2057": the English month name (the program's language) and the year. Empty for
 // a month that is not ok().

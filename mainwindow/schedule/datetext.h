@@ -1,10 +1,11 @@
 // Dates as the windows write and read them: the short date of the locale the program runs
-// in (the table, the copied rows, the printed document, the comparison), and the toolkit's
-// dates of the date picker. No window code (wx base only). The other words for dates (ISO,
-// the month and year) are in words.h.
+// in (the table, the copied rows, the printed document, the comparison), the toolkit's
+// dates of the date picker, and the program's today. No window code (wx base only). The
+// other words for dates (ISO, the month and year) are in words.h.
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 class wxDateTime;
@@ -40,6 +41,19 @@ std::chrono::year_month_day FromWxDate(const wxDateTime& date);
 // date is not ok().
 wxDateTime ToWxDate(std::chrono::year_month_day date);
 
-// The first payment of a loan whose document names none, on the toolkit's today (local
-// time): the first day of next month (FirstOfNextMonth).
+// The program's today, the one day every window starts its dates from (the default first
+// payment, the date picker's first day, the printout's date): the toolkit's today (local
+// time), unless SetProgramToday gave one (tests inside the program's process) or the
+// environment variable OSTREL_TODAY holds a day written YYYY-MM-DD (read once, at the
+// first call, so that scripts driving the program know the dates it proposes). An
+// OSTREL_TODAY that is not a day of the calendar whose next month lies in the document's
+// years is ignored, with one line on stderr.
+std::chrono::year_month_day ProgramToday();
+
+// Makes `today` the program's today from now on (a day that is not ok() is ignored);
+// nullopt gives back the one of the environment or the toolkit.
+void SetProgramToday(std::optional<std::chrono::year_month_day> today);
+
+// The first payment of a loan whose document names none: the first day of the month after
+// the program's today (FirstOfNextMonth).
 std::chrono::year_month_day DefaultFirstPayment();

@@ -148,6 +148,9 @@ void ScheduleFrame::Follow(const std::shared_ptr<OpenLoan>& loan) {
         const std::shared_ptr<OpenLoan> followed = loan_.lock();
         if (change == OpenLoan::Change::Opened && followed) {
             show(followed->Document());
+        } else if (change == OpenLoan::Change::Saved && followed) {
+            // The file names the first payment shown: the window's plan names it too.
+            firstPayment_ = followed->Document().firstPayment;
         }
     });
     show(loan->Document());

@@ -74,7 +74,7 @@ void ScheduleFrame::CreateControls() {
     auto* firstPaymentLabel = new wxStaticText(this, wxID_ANY, "First payment");
     datesSizer->Add(firstPaymentLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(5));
     DateFirstPayment =
-        new wxDatePickerCtrl(this, IdFirstPayment, wxDateTime::Today(), wxDefaultPosition,
+        new wxDatePickerCtrl(this, IdFirstPayment, ToWxDate(ProgramToday()), wxDefaultPosition,
                              wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY);
     datesSizer->Add(DateFirstPayment, 0, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(5));
     for (wxWindow* part :

@@ -188,8 +188,8 @@ void SchedulePrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom,
 
 SchedulePrinting::SchedulePrinting(const wxString& name, wxWindow* parent, const wxString& header,
                                    const wxString& footer)
-    : name_(name), parent_(parent), header_(WithPrintDate(header, FromWxDate(wxDateTime::Today()))),
-      footer_(WithPrintDate(footer, FromWxDate(wxDateTime::Today()))) {}
+    : name_(name), parent_(parent), header_(WithPrintDate(header, ProgramToday())),
+      footer_(WithPrintDate(footer, ProgramToday())) {}
 
 bool SchedulePrinting::Print(const ScheduleDocument& document, bool prompt) {
     wxPrintDialogData data(printData_);

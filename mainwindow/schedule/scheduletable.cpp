@@ -102,21 +102,31 @@ void ScheduleTable::OnIdle(wxIdleEvent& event) {
 }
 
 void ScheduleTable::FitColumns() {
-    const unsigned count = model_->GetCount();
+    // Only the rows that can hold a column's longest text are written, so that an edit of a
+    // schedule of 5200 rows fits the columns as fast as one of 12.
+    const std::vector<unsigned> candidates = WidestTextRows(model_->Rows());
     columnsWidth_ = 0;
     for (unsigned column = 0; column < GetColumnCount(); ++column) {
-        // The longest text of the column (its digits all as wide: the font's figures are
-        // tabular), then its width on the screen beside the title's.
-        wxString longest;
-        for (unsigned row = 0; row < count; ++row) {
-            wxString text = model_->CellText(row, column);
-            if (text.length() > longest.length()) {
-                longest = std::move(text);
+        // The widest text of the column on the screen beside the title's.
+        wxDataViewColumn* shown = GetColumn(column);
+        // Measured on the screen only where the text is about as long as the longest (its
+        // figures are tabular; a month's name can be narrower than a shorter one's).
+        std::vector<wxString> texts;
+        size_t longest = 0;
+        for (const unsigned row : candidates) {
+            texts.push_back(model_->CellText(row, column));
+            longest = std::max(longest, texts.back().length());
+        }
+        std::sort(texts.begin(), texts.end());
+        texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+        int widest = 0;
+        for (const wxString& text : texts) {
+            if (text.length() + 2 >= longest) {
+                widest = std::max(widest, GetTextExtent(text).x);
             }
         }
-        wxDataViewColumn* shown = GetColumn(column);
         const int width = std::max(GetTextExtent(shown->GetTitle()).x + FromDIP(HeaderPadding),
-                                   GetTextExtent(longest).x + FromDIP(CellPadding));
+                                   widest + FromDIP(CellPadding));
         columnsWidth_ += width;
         if (shown->GetWidth() != width) {
             shown->SetWidth(width);

@@ -3,7 +3,63 @@
 #include "schedulehtml.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
+
+std::vector<unsigned> WidestTextRows(const std::vector<ScheduleRow>& rows) {
+    std::vector<unsigned> found;
+    if (rows.empty()) {
+        return found;
+    }
+    constexpr Cents ScheduleRow::*Amounts[] = {&ScheduleRow::payment,       &ScheduleRow::principal,
+                                               &ScheduleRow::interest,      &ScheduleRow::extra,
+                                               &ScheduleRow::totalInterest, &ScheduleRow::balance};
+    unsigned largest[std::size(Amounts)] = {};
+    unsigned smallest[std::size(Amounts)] = {};
+    unsigned first = 0;
+    unsigned last = 0;
+    constexpr unsigned None = static_cast<unsigned>(-1);
+    unsigned latestDay[12];
+    unsigned latestYear[12];
+    std::fill(std::begin(latestDay), std::end(latestDay), None);
+    std::fill(std::begin(latestYear), std::end(latestYear), None);
+    for (unsigned row = 0; row < rows.size(); ++row) {
+        const ScheduleRow& at = rows[row];
+        for (std::size_t amount = 0; amount < std::size(Amounts); ++amount) {
+            const Cents value = at.*Amounts[amount];
+            largest[amount] =
+                value > rows[largest[amount]].*Amounts[amount] ? row : largest[amount];
+            smallest[amount] =
+                value < rows[smallest[amount]].*Amounts[amount] ? row : smallest[amount];
+        }
+        first = at.period < rows[first].period ? row : first;
+        last = at.period > rows[last].period ? row : last;
+        if (!at.date.ok()) {
+            continue;
+        }
+        const unsigned month = static_cast<unsigned>(at.date.month()) - 1;
+        if (latestDay[month] == None || at.date.day() > rows[latestDay[month]].date.day()) {
+            latestDay[month] = row;
+        }
+        if (latestYear[month] == None || at.date.year() > rows[latestYear[month]].date.year()) {
+            latestYear[month] = row;
+        }
+    }
+    found.insert(found.end(), std::begin(largest), std::end(largest));
+    found.insert(found.end(), std::begin(smallest), std::end(smallest));
+    found.push_back(first);
+    found.push_back(last);
+    for (unsigned month = 0; month < 12; ++month) {
+        for (const unsigned row : {latestDay[month], latestYear[month]}) {
+            if (row != None) {
+                found.push_back(row);
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
 
 std::vector<ScheduleTableColumn> ScheduleTableColumns() {
     std::vector<ScheduleTableColumn> columns;

@@ -27,6 +27,14 @@ struct ScheduleTableColumn {
 // (LocaleDateText), then the amounts.
 std::vector<ScheduleTableColumn> ScheduleTableColumns();
 
+// The rows whose cells can be the longest of their columns: for each amount the rows of its
+// largest and its smallest value (an amount's text grows with its size, and a minus sign),
+// the first and the last period, and for each month the rows of its latest day and of its
+// latest year (the locale's date names months in texts of their own lengths). At most 38
+// rows whatever the rows' count, in table order, so that fitting the columns costs what
+// formatting a few rows costs.
+std::vector<unsigned> WidestTextRows(const std::vector<ScheduleRow>& rows);
+
 // Rows from `first`, `count` of them: those a control shows.
 struct ScheduleRowRange {
     unsigned first = 0;

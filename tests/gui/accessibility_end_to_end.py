@@ -317,7 +317,13 @@ def expected_schedule(reference_dir):
         last = dates[min(start + 12, len(rows)) - 1]
         yearly.append([str(year), last] +
                       [cents_text(v) for v in sums + [part[-1][5], part[-1][6]]])
-    return monthly, yearly
+    # The interest paid in each calendar year from the first payment's, as the chart counts
+    # it: the payments grouped by their dates' years.
+    by_year = {}
+    for i, row in enumerate(rows):
+        by_year[payment_date(i).year] = by_year.get(payment_date(i).year, 0) + row[3]
+    calendar_interest = [cents_text(by_year[year]) for year in sorted(by_year)]
+    return monthly, yearly, calendar_interest
 
 
 def payment_date(index):
@@ -329,9 +335,10 @@ def payment_date(index):
 # ---- the schedule window ----------------------------------------------------------------
 
 
-# The window's default first payment is the first day of next month; the 60th payment
+# The window's default first payment is the first day of the month after the program's
+# today (OSTREL_TODAY, which the script that starts the program sets); the 60th payment
 # falls 59 months later.
-_today = datetime.date.today()
+_today = datetime.date.fromisoformat(os.environ["OSTREL_TODAY"])
 _first = datetime.date(_today.year + (_today.month == 12), _today.month % 12 + 1, 1)
 FIRST_YEAR = _first.year
 _last_month = _first.month - 1 + 59
@@ -535,7 +542,7 @@ def check_comparison_row_headers(app, schedule):
 
 def main():
     pid, main_id, reference_dir = int(sys.argv[1]), sys.argv[2], sys.argv[3]
-    monthly, yearly = expected_schedule(reference_dir)
+    monthly, yearly, calendar_interest = expected_schedule(reference_dir)
 
     app = wait_for("the program on the accessibility bus", lambda: find_application(pid), 30)
     if app is None:
@@ -579,7 +586,7 @@ def main():
 
     step("the chart and the table")
     chart = find_role(schedule, pyatspi.ROLE_CHART)
-    interest = [row[4] for row in yearly]
+    interest = calendar_interest
     total = monthly[-1][6]
     expected_description = (
         "Balance falls from 100,000.00 to 0.00 over 5 years, paid off in %s. Interest paid "

@@ -8,6 +8,12 @@
 
 title="Ostrel Mortgage Loan Calculator"
 
+# The program's today (OSTREL_TODAY, YYYY-MM-DD): the one given, or the day the script
+# starts, so that the program and the expectations computed here see one day even across
+# midnight. Every date the program proposes (the first payment, the print date) follows it.
+OSTREL_TODAY=${OSTREL_TODAY:-$(date +%F)}
+export OSTREL_TODAY
+
 if [ -z "${DISPLAY:-}" ]; then
   echo "no DISPLAY: run under xvfb-run" >&2
   exit 1

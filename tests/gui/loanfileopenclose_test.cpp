@@ -84,7 +84,7 @@ TEST_P(LoanFileUnsavedTest, AsksBeforeTheChangedLoanGivesWay) {
     EXPECT_EQ(question.style & (wxYES_NO | wxCANCEL),
               c.when == Ask::ForcedClose ? wxYES_NO : wxYES_NO | wxCANCEL);
 
-    const LoanDocument original = LoanDocument{};
+    const LoanDocument original = NewLoanSaved();
     EXPECT_EQ(DocumentIn(first), c.savesChanges ? edited : original);
     if (c.when == Ask::Open) {
         EXPECT_EQ(dialogs_.seen.size(), 1u);
@@ -134,7 +134,7 @@ TEST_F(LoanFileWindowTest, OpeningTheChangedFileAgainShowsItAsAnswered) {
         dialogs_.seen.clear();
         Open(*frame_, path);
         EXPECT_EQ(dialogs_.seen.size(), 1u);
-        const LoanDocument expected = reply == wxID_YES ? edited : LoanDocument{};
+        const LoanDocument expected = reply == wxID_YES ? edited : NewLoanSaved();
         EXPECT_EQ(frame_->GetDocument(), expected);
         EXPECT_EQ(DocumentIn(path), expected);
         EXPECT_EQ(frame_->GetTitle(), TitleWith("shown.ostrel-loan"));
@@ -234,7 +234,7 @@ TEST_F(LoanFileWindowTest, RecentLoansListsTheFilesUsedAndKeepsThem) {
     EXPECT_TRUE(RecentItem(*next)->IsEnabled());
     ASSERT_TRUE(next->ProcessCommand(wxID_FILE2));
     EXPECT_EQ(next->GetTitle(), TitleWith("first.ostrel-loan"));
-    EXPECT_EQ(next->GetDocument(), LoanDocument{});
+    EXPECT_EQ(next->GetDocument(), NewLoanSaved());
     EXPECT_EQ(RecentFiles(*next), (std::vector<wxString>{Path(first), Path(second)}));
 
     // A file that is gone: its message, and it leaves the list.

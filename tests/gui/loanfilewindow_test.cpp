@@ -141,8 +141,12 @@ TEST_P(LoanFileRoundTripTest, OpensInAnotherWindowAsItWasSaved) {
         ProcessPending();
         ASSERT_FALSE(frame_->ScheduleWindow);
     }
-    const LoanDocument saved = frame_->GetDocument();
+    LoanDocument saved = frame_->GetDocument();
     EXPECT_EQ(saved.loanCase, c.loanCase);
+    // The file names the first payment shown: the one picked, else the new loan's.
+    if (!saved.firstPayment) {
+        saved.firstPayment = NewLoanFirstPayment;
+    }
     EXPECT_EQ(saved.costs, costs);
     if (c.plan) {
         // The plan set up in the window is in the document.
@@ -254,11 +258,13 @@ TEST_F(LoanFileWindowTest, KeepsEveryPartOfAnOpenedFile) {
 }
 
 // The first payment date of a file is the file's until the person picks another day: one
-// beyond the years the picker used to offer, none at all, or the last day a file may name,
-// open with the schedule window open and save to the same bytes.
+// beyond the years the picker used to offer, or the last day a file may name, open with the
+// schedule window open and save to the same bytes. A file that names none (an older
+// program's) is shown from the first of the month after today, and saved with that day.
 struct KeptDateCase {
     const char* name;
     std::optional<std::chrono::year_month_day> firstPayment;
+    std::chrono::year_month_day saved; // the first payment the file names once saved
 };
 
 void PrintTo(const KeptDateCase& c, std::ostream* out) {
@@ -273,22 +279,27 @@ TEST_P(KeptFirstPaymentTest, SavesTheBytesOpened) {
     document.firstPayment = GetParam().firstPayment;
     const fs::path path = folder_.Path() / "kept.ostrel-loan";
     ASSERT_TRUE(WriteLoanFile(path.string(), document).ok);
-    const std::string written = ReadFile(path);
+    LoanDocument saved = document;
+    saved.firstPayment = GetParam().saved;
+    const fs::path expectedPath = folder_.Path() / "expected.ostrel-loan";
+    ASSERT_TRUE(WriteLoanFile(expectedPath.string(), saved).ok);
     Open(*frame_, path);
     ScheduleFrame* schedule = OpenSchedule(*frame_);
     ASSERT_NE(schedule, nullptr);
     ASSERT_TRUE(ChooseFileMenu(*frame_, "Save Loan"));
-    EXPECT_EQ(ReadFile(path), written);
-    EXPECT_EQ(frame_->GetDocument(), document);
+    EXPECT_EQ(ReadFile(path), ReadFile(expectedPath));
+    EXPECT_EQ(frame_->GetDocument(), saved);
     EXPECT_FALSE(frame_->LoanFile().IsChanged());
     EXPECT_TRUE(dialogs_.seen.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, KeptFirstPaymentTest,
-    testing::Values(KeptDateCase{"after_2200", std::chrono::year{2250} / std::chrono::March / 1},
-                    KeptDateCase{"none", std::nullopt},
+    testing::Values(KeptDateCase{"after_2200", std::chrono::year{2250} / std::chrono::March / 1,
+                                 std::chrono::year{2250} / std::chrono::March / 1},
+                    KeptDateCase{"none", std::nullopt, NewLoanFirstPayment},
                     KeptDateCase{"last_day_of_2300",
+                                 std::chrono::year{2300} / std::chrono::December / 31,
                                  std::chrono::year{2300} / std::chrono::December / 31}),
     [](const testing::TestParamInfo<KeptDateCase>& info) { return std::string(info.param.name); });
 
@@ -305,8 +316,7 @@ TEST_F(LoanFileWindowTest, ScheduleWindowAndComparisonShowTheSameLoan) {
     ScheduleFrame* schedule = OpenSchedule(*frame_);
     ASSERT_NE(schedule, nullptr);
     const LoanWorkup& shown = schedule->GetWorkup();
-    const LoanOutcome compared =
-        EvaluateLoan(frame_->GetDocument(), FirstOfNextMonth(FromWxDate(wxDateTime::Today())));
+    const LoanOutcome compared = EvaluateLoan(frame_->GetDocument(), DefaultFirstPayment());
     ASSERT_EQ(compared.status, ScheduleStatus::Ok);
     const Schedule& rows = shown.schedule;
     ASSERT_FALSE(rows.rows.empty());
@@ -392,15 +402,51 @@ TEST_F(LoanFileWindowTest, TitleNamesTheFileAndMarksChanges) {
     EXPECT_TRUE(dialogs_.seen.empty());
 }
 
-// Save Loan without a file asks for one, as Save Loan As does.
-TEST_F(LoanFileWindowTest, SaveWithoutAFileAsksForOne) {
+// Save Loan without a file asks for one, as Save Loan As does. A new loan is saved with the first
+// payment it shows, the first of the month after today, whether its schedule window was opened or
+// not: opened in a later month, in another window, it is paid from the same day. An edit in the
+// schedule window after the save keeps that day.
+class NewLoanSaveTest : public LoanFileWindowTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(NewLoanSaveTest, AsksForAFileAndWritesTheFirstPaymentShown) {
+    using namespace std::chrono;
+    const bool scheduleOpen = GetParam();
+    const year_month_day shown = NewLoanFirstPayment; // the first of the month after today
+    if (scheduleOpen) {
+        ScheduleFrame* schedule = OpenSchedule(*frame_);
+        ASSERT_NE(schedule, nullptr);
+        EXPECT_EQ(FromWxDate(schedule->DateFirstPayment->GetValue()), shown);
+    }
     const fs::path path = folder_.Path() / "new.ostrel-loan";
     savePath_ = Path(path);
     ASSERT_TRUE(ChooseFileMenu(*frame_, "Save Loan"));
     EXPECT_EQ(proposed_.size(), 1u);
-    EXPECT_EQ(DocumentIn(path), LoanDocument{});
+    LoanDocument expected = NewLoanSaved();
+    EXPECT_EQ(DocumentIn(path), expected);
+    EXPECT_NE(ReadFile(path).find("\"firstPayment\": \"2031-06-01\""), std::string::npos);
+    EXPECT_EQ(frame_->GetDocument(), expected);
     EXPECT_EQ(frame_->GetTitle(), TitleWith("new.ostrel-loan"));
+
+    today_.Set(2031y / November / 15);
+    if (scheduleOpen) {
+        frame_->ScheduleWindow->TxtExtraMonthly->SetValue("25");
+        expected.extraMonthly = "25";
+        ASSERT_TRUE(ChooseFileMenu(*frame_, "Save Loan"));
+        EXPECT_EQ(DocumentIn(path), expected);
+    }
+    FrmMain* other = AnotherWindow();
+    Open(*other, path);
+    ScheduleFrame* reopened = OpenSchedule(*other);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(FromWxDate(reopened->DateFirstPayment->GetValue()), shown);
+    ASSERT_FALSE(reopened->GetWorkup().schedule.rows.empty());
+    EXPECT_EQ(reopened->GetWorkup().schedule.rows.front().date, shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(ScheduleWindow, NewLoanSaveTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Open" : "NeverOpened");
+                         });
 
 struct SaveFailure {
     const char* name;

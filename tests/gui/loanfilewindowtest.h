@@ -19,6 +19,7 @@
 #include <wx/menu.h>
 #include <wx/weakref.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -36,6 +37,19 @@ inline wxString TitleWith(const char* name, bool changed = false) {
 
 inline std::optional<LoanDocument> DocumentIn(const fs::path& path) {
     return ReadLoanFile(path.string()).document;
+}
+
+// The program's today in these tests, and the first payment a new loan shows and is saved
+// with: the first of the month after it.
+constexpr std::chrono::year_month_day FixedToday = std::chrono::year{2031} / std::chrono::May / 20;
+constexpr std::chrono::year_month_day NewLoanFirstPayment =
+    std::chrono::year{2031} / std::chrono::June / 1;
+
+// A new loan as a file keeps it: the window's defaults and the first payment shown.
+inline LoanDocument NewLoanSaved() {
+    LoanDocument document;
+    document.firstPayment = NewLoanFirstPayment;
+    return document;
 }
 
 } // namespace loanfilewindowtest
@@ -130,6 +144,7 @@ protected:
         return wxString::FromUTF8(path.string());
     }
 
+    ScopedToday today_{loanfilewindowtest::FixedToday}; // before the window is made
     wxMemoryConfig settings_;
     wxConfigBase* previousSettings_ = nullptr;
     loanfiletest::TemporaryFolder folder_;

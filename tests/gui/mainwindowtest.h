@@ -3,12 +3,28 @@
 // it started; the window is destroyed after the test unless the test closed it.
 #pragma once
 
+#include "datetext.h"
 #include "frmmain.h"
 #include "guitestsupport.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/weakref.h>
+
+#include <chrono>
+#include <optional>
+
+// The program's today is `day` while this lives (Set moves it), then the day of the
+// environment or the toolkit again: a test that needs a date proposed from today names it.
+class ScopedToday {
+public:
+    explicit ScopedToday(std::chrono::year_month_day day) { SetProgramToday(day); }
+    ~ScopedToday() { SetProgramToday(std::nullopt); }
+    ScopedToday(const ScopedToday&) = delete;
+    ScopedToday& operator=(const ScopedToday&) = delete;
+
+    void Set(std::chrono::year_month_day day) { SetProgramToday(day); }
+};
 
 class MainWindowTest : public testing::Test {
 protected:

@@ -109,8 +109,10 @@ TEST(OpenLoan, OpensAndSavesWhatWasOpenedPlusTheEdit) {
     EXPECT_FALSE(loan.IsChanged());
     EXPECT_EQ(told.changes, (std::vector{Change::Edited, Change::Opened}));
 
+    // The example names its first payment (2027-03-01): the one shown for a document that
+    // names none does not replace it.
     const fs::path same = folder.Path() / "same.ostrel-loan";
-    ASSERT_TRUE(loan.SaveTo(same.string()).ok);
+    ASSERT_TRUE(loan.SaveTo(same.string(), Date(2031, 7, 1)).ok);
     EXPECT_EQ(ReadFile(same), ExampleBytes());
     EXPECT_EQ(loan.File(), same.string());
     EXPECT_FALSE(loan.IsChanged());
@@ -119,7 +121,7 @@ TEST(OpenLoan, OpensAndSavesWhatWasOpenedPlusTheEdit) {
     loan.Edit([](LoanDocument& d) { d.firstPayment = Date(2250, 3, 1); });
     ASSERT_TRUE(loan.IsChanged());
     const fs::path edited = folder.Path() / "edited.ostrel-loan";
-    ASSERT_TRUE(loan.SaveTo(edited.string()).ok);
+    ASSERT_TRUE(loan.SaveTo(edited.string(), Date(2031, 7, 1)).ok);
     LoanDocument expected = loanfiletest::ExampleDocument();
     expected.firstPayment = Date(2250, 3, 1);
     EXPECT_EQ(ReadLoanFile(edited.string()).document, expected);
@@ -136,7 +138,8 @@ TEST(OpenLoan, FailedSaveChangesNothing) {
     loan.Edit([](LoanDocument& d) { d.ratePercent = "7"; });
     Told told(loan);
 
-    const WriteResult result = loan.SaveTo((folder.Path() / "no-such-folder" / "x").string());
+    const WriteResult result =
+        loan.SaveTo((folder.Path() / "no-such-folder" / "x").string(), Date(2031, 7, 1));
 
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.reason.empty());

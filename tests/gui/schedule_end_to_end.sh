@@ -52,11 +52,11 @@ lines=$(wc -l <"$target")
 last=$(tail -n 1 "$target" | tr -d '\r')
 [ "${last%%,*}" = "60" ] && [ "${last##*,}" = "0.00" ] || fail "unexpected last row: $last"
 # Read back strictly by Python's csv module (RFC 4180, ISO dates, two decimals): the first
-# payment falls on the window's default date, the first day of next month, the last one
-# 59 months later.
+# payment falls on the window's default date, the first day of the month after the
+# program's today (OSTREL_TODAY, e2e_common.sh), the last one 59 months later.
 reading=$(python3 "$(dirname "$0")/../schedule/read_csv.py" "$target") ||
   fail "the csv module refused the export"
-this_month=$(date +%Y-%m-01)
+this_month=$(date -d "$OSTREL_TODAY" +%Y-%m-01)
 first_date=$(date -d "$this_month +1 month" +%Y-%m-%d)
 last_date=$(date -d "$this_month +60 months" +%Y-%m-%d)
 first_read=$(sed -n 2p <<<"$reading")

@@ -2,6 +2,7 @@
 // in words, copied rows and the printed document. The rows here are written by hand, so the
 // expected texts follow from them directly; plans that the engine schedules take their
 // amounts from the exact-fraction reference (tests/schedule/reference_schedule.py --plan).
+#include "datetext.h"
 #include "notestext.h"
 #include "plantext.h"
 #include "schedulehtml.h"
@@ -14,10 +15,15 @@
 #include <wx/datetime.h>
 #include <wx/uilocale.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -93,6 +99,64 @@ TEST(DateTextTest, TheToolkitsDates) {
     EXPECT_FALSE(ToWxDate(2027y / February / 29).IsValid());
     EXPECT_FALSE(FromWxDate(wxInvalidDateTime).ok());
 }
+
+// The program's today from OSTREL_TODAY: a day written YYYY-MM-DD whose next month lies in
+// the years 1900 to 2300 is taken, anything else is ignored with one line on stderr (the
+// toolkit's today then), read once however often it is asked; a test's day overrides it.
+// Each case runs in a process of its own (a death test's), since the variable is read once.
+struct TodayCase {
+    const char* name;
+    const char* environment;
+    std::optional<year_month_day> taken; // nullopt: ignored
+};
+
+void PrintTo(const TodayCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const TodayCase TodayCases[] = {
+    {"LeapDay", "2028-02-29", 2028y / February / 29},
+    {"LastDayOfAYear", "2027-12-31", 2027y / December / 31},
+    {"LastDayWhoseNextMonthIsInTheYears", "2300-11-30", 2300y / November / 30},
+    {"NoSuchDay", "2027-02-29", std::nullopt},
+    {"NotPadded", "2028-2-29", std::nullopt},
+    {"WithATime", "2028-02-29T10:00", std::nullopt},
+    {"Signed", "+028-02-29", std::nullopt},
+    {"Empty", "", std::nullopt},
+    {"NextMonthAfter2300", "2300-12-31", std::nullopt},
+    {"Before1900", "1899-12-31", std::nullopt},
+};
+
+class ProgramTodayDeathTest : public testing::TestWithParam<TodayCase> {
+protected:
+    void SetUp() override { setenv("OSTREL_TODAY", GetParam().environment, 1); }
+    void TearDown() override { unsetenv("OSTREL_TODAY"); }
+};
+
+// Exits with 0 when today is `environment`, asked twice, after a test's day and without it.
+[[noreturn]] void ExitWhetherTodayIs(year_month_day environment) {
+    bool same = ProgramToday() == environment && ProgramToday() == environment;
+    SetProgramToday(2031y / May / 20);
+    same = same && ProgramToday() == 2031y / May / 20 && DefaultFirstPayment() == 2031y / June / 1;
+    SetProgramToday(std::nullopt);
+    same = same && ProgramToday() == environment;
+    std::exit(same ? 0 : 1);
+}
+
+TEST_P(ProgramTodayDeathTest, TakesADayOrSaysItIsIgnored) {
+    const TodayCase& c = GetParam();
+    if (c.taken) {
+        EXPECT_EXIT(ExitWhetherTodayIs(*c.taken), testing::ExitedWithCode(0), "^$");
+    } else {
+        EXPECT_EXIT(ExitWhetherTodayIs(FromWxDate(wxDateTime::Today())), testing::ExitedWithCode(0),
+                    "^OSTREL_TODAY is not a day YYYY-MM-DD from 1900 to 2300: ignored\n$");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Environment, ProgramTodayDeathTest, testing::ValuesIn(TodayCases),
+                         [](const testing::TestParamInfo<TodayCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct PayoffCase {
     int months;

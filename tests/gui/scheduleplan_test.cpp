@@ -419,8 +419,10 @@ TEST_F(ScheduleWindowTest, PlanEntriesGoInAndOutAsTypedAndOnlyTheUserCallsTheHoo
 
     // A document without a date is scheduled from the default, the first of next month, and
     // so is one outside the document's years (the note says so); the picker shows that day,
-    // and the document keeps what it had.
-    const year_month_day nextMonth = FirstOfNextMonth(FromWxDate(wxDateTime::Today()));
+    // and the document keeps what it had. On the last day of a year, next month is January
+    // of the next year.
+    const ScopedToday today{2027y / December / 31};
+    const year_month_day nextMonth = 2028y / January / 1;
     doc.firstPayment.reset();
     window->SetPlanEntries(doc);
     window->GetPlanEntries(back);

@@ -4,11 +4,13 @@
 #include "scheduletablemodel.h"
 
 #include "datetext.h"
+#include "schedulehtml.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace {
@@ -206,6 +208,51 @@ TEST(ScheduleTableModelTest, TheFirstRowsResetTheControlOnce) {
     EXPECT_EQ(notifier->added, 0);
     EXPECT_TRUE(notifier->changed.empty());
     EXPECT_EQ(model->GetCount(), 5200u);
+}
+
+// The rows that can hold a column's longest text hold it: checked against every row's text.
+// Dates with the months' names ("September 27, 2027" is longer than "May 31, 2027"), a
+// negative amount in the middle (a negative rate's interest), a large extra payment among
+// small ones, and yearly rows without dates.
+TEST(ScheduleTableModelTest, TheWidestTextRowsHoldEachColumnsLongestText) {
+    static const char* const Months[] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
+    std::vector<ScheduleTableColumn> columns = ScheduleTableColumns();
+    for (int column = 0; column < ScheduleColumnCount; ++column) {
+        columns[column].cell = [column](const ScheduleRow& row) {
+            return ScheduleCellText(row, column, [](year_month_day date) {
+                return std::string(Months[static_cast<unsigned>(date.month()) - 1]) + ' ' +
+                       std::to_string(static_cast<unsigned>(date.day())) + ", " +
+                       std::to_string(static_cast<int>(date.year()));
+            });
+        };
+    }
+    std::vector<ScheduleRow> mixed = NumberedRows(60);
+    mixed[17].interest = -123456;
+    mixed[23].extra = 5000000;
+    std::vector<ScheduleRow> yearly = NumberedRows(30);
+    for (ScheduleRow& row : yearly) {
+        row.date = year_month_day{};
+    }
+    for (const std::vector<ScheduleRow>& rows :
+         {mixed, yearly, NumberedRows(1), NumberedRows(5200)}) {
+        wxObjectDataPtr<ScheduleTableModel> model(new ScheduleTableModel(columns));
+        model->SetRows(rows);
+        const std::vector<unsigned> widest = WidestTextRows(rows);
+        EXPECT_LE(widest.size(), 38u) << rows.size() << " rows";
+        for (unsigned column = 0; column < columns.size(); ++column) {
+            size_t longest = 0;
+            for (unsigned row = 0; row < rows.size(); ++row) {
+                longest = std::max(longest, model->CellText(row, column).length());
+            }
+            size_t found = 0;
+            for (const unsigned row : widest) {
+                found = std::max(found, model->CellText(row, column).length());
+            }
+            EXPECT_EQ(found, longest) << rows.size() << " rows, column " << column;
+        }
+    }
 }
 
 } // namespace

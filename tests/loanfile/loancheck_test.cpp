@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -171,6 +172,40 @@ TEST_P(QuotedForMessageTest, QuotesEscapesAndCuts) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, QuotedForMessageTest, testing::ValuesIn(QuotedCases),
                          [](const testing::TestParamInfo<QuotedCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A message is cut to MaxMessageBytes (300) with its "..." inside the bound, before a
+// character, never inside it; a message of exactly the bound is whole. Counted by hand:
+// 297 bytes and "..." are 300; "€" is the three bytes E2 82 AC.
+struct BoundedCase {
+    const char* name;
+    std::string message;
+    std::string bounded;
+};
+
+const BoundedCase BoundedCases[] = {
+    {"Short", "not JSON", "not JSON"},
+    {"ExactlyTheBound", std::string(300, 'a'), std::string(300, 'a')},
+    {"OneByteOver", std::string(301, 'a'), std::string(297, 'a') + "..."},
+    // The cut at 297 bytes would fall after the first byte of "€" (bytes 297 to 299 from 1):
+    // it goes before it.
+    {"CutBeforeACharacter", std::string(296, 'a') + "€" + std::string(10, 'b'),
+     std::string(296, 'a') + "..."},
+};
+
+void PrintTo(const BoundedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BoundedMessageTest : public testing::TestWithParam<BoundedCase> {};
+
+TEST_P(BoundedMessageTest, CutsAtACharacterWithinTheBound) {
+    EXPECT_EQ(GetParam().bounded, BoundedMessage(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, BoundedMessageTest, testing::ValuesIn(BoundedCases),
+                         [](const testing::TestParamInfo<BoundedCase>& info) {
                              return std::string(info.param.name);
                          });
 

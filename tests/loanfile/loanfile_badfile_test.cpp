@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -20,6 +23,7 @@
 #include <thread>
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -172,6 +176,16 @@ const BadFile BadFiles[] = {
      "the field \"minorVersion\" is missing"},
     {"MinorVersionNegative", Edit("\"minorVersion\": 1,", "\"minorVersion\": -1,"),
      "minorVersion: -1 is not a version of the loan file"},
+    // A file of this program's own minor version (2) may hold no field it does not know,
+    // in its plan either.
+    {"UnknownFieldInThePlanOfMinorVersionTwo",
+     [](const std::string& example) {
+         return Edit("\"effect\": \"shorten-term\",",
+                     "\"effect\": \"shorten-term\", \"frequency\": \"biweekly\", "
+                     "\"compounding\": \"with-payments\", \"notes\": \"\",")(
+             Edit("\"minorVersion\": 1,", "\"minorVersion\": 2,")(example));
+     },
+     "plan: unknown field \"notes\""},
     // A field that minor version 1 added is unknown in a file of minor version 0.
     {"OtherClosingCostsInMinorVersionZero", Edit("\"minorVersion\": 1,", "\"minorVersion\": 0,"),
      "costs: unknown field \"otherClosingCosts\""},
@@ -415,6 +429,55 @@ TEST_F(LoanFileOnDisk, TakesAFileOfExactlyTheLimit) {
     WriteFile(path, example + std::string(MaxLoanFileBytes - example.size() + 1, ' '));
     EXPECT_EQ(CannotOpen(path, "the file has 1048577 bytes; a loan file has at most 1048576"),
               Open(path));
+}
+
+// A file that grows after its size was taken is refused all the same, not read cut short.
+// A process's environment under /proc is such a file: a regular file whose size is taken as
+// 0 while reading it gives the whole environment. A child given nine variables of 120,000
+// bytes (each within the 131,072 bytes one may hold) has more than the limit there.
+TEST_F(LoanFileOnDisk, RefusesAFileThatGrewPastTheLimitAfterItsSizeWasTaken) {
+#if !defined(__linux__)
+    GTEST_SKIP() << "needs a file that grows as it is read: a process's environment under /proc";
+#else
+    std::vector<std::string> variables;
+    for (char name = 'A'; name < 'A' + 9; ++name) {
+        variables.push_back(std::string(1, name) + "=" + std::string(120000, 'x'));
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables) {
+        environment.push_back(variable.data());
+    }
+    environment.push_back(nullptr);
+    char sleep[] = "/bin/sleep";
+    char seconds[] = "60";
+    char* arguments[] = {sleep, seconds, nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(0, posix_spawn(&child, sleep, nullptr, nullptr, arguments, environment.data()));
+    struct Ended {
+        pid_t pid;
+        ~Ended() {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    } ended{child};
+    const fs::path file = "/proc/" + std::to_string(child) + "/environ";
+    // posix_spawn returns once the child runs the new program, whose environment shows a
+    // moment later.
+    const auto visible = [&file] {
+        std::ifstream in(file, std::ios::binary);
+        return in.get() != std::ifstream::traits_type::eof();
+    };
+    for (int tries = 0; tries < 1000 && !visible(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(visible());
+    struct stat status {};
+    ASSERT_EQ(0, stat(file.c_str(), &status));
+    ASSERT_TRUE(S_ISREG(status.st_mode));
+    ASSERT_EQ(0, status.st_size);
+    EXPECT_EQ(CannotOpen(file, "the file has more than 1048576 bytes, the most a loan file has"),
+              Open(file));
+#endif
 }
 
 TEST_F(LoanFileOnDisk, SaysWhyAFileCannotBeRead) {
