@@ -96,9 +96,11 @@ shoot() {
   sleep 1
   import -window "$schedule" "$out/schedule-costs-$suffix.png"
 
-  # Tab from the last field to the results'\'' pages, Ctrl+PageDown to the table; yearly
-  # rows (Alt+Y).
-  key Tab ctrl+Next alt+y
+  # The Table page, clicked where its tab is (Tab from the last field goes on to the
+  # figures the Costs page shows); yearly rows (Alt+Y).
+  xdotool mousemove --window "$schedule" 666 72 click 1
+  sleep 0.5
+  key alt+y
   sleep 1
   import -window "$schedule" "$out/schedule-table-$suffix.png"
 ' screenshot "$build/app/ostrel-loancalc" "$out" "$size-$theme"
