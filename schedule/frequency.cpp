@@ -79,6 +79,22 @@ std::string FrequencyText(PaymentFrequency frequency) {
     return "Paid in an unknown way";
 }
 
+std::string PaidEveryText(PaymentFrequency frequency) {
+    switch (frequency) {
+    case PaymentFrequency::SemiMonthly:
+        return "twice a month";
+    case PaymentFrequency::Biweekly:
+    case PaymentFrequency::AcceleratedBiweekly:
+        return "every 14 days";
+    case PaymentFrequency::Weekly:
+    case PaymentFrequency::AcceleratedWeekly:
+        return "every 7 days";
+    case PaymentFrequency::Monthly:
+        break;
+    }
+    return "a month";
+}
+
 std::string CompoundingText(Compounding compounding) {
     switch (compounding) {
     case Compounding::WithPayments:

@@ -55,6 +55,9 @@ Cents AverageMonthly(Cents perPayment, PaymentFrequency frequency);
 
 // "Monthly, 12 a year", "Biweekly, 26 a year", "Accelerated biweekly, 26 a year"...
 std::string FrequencyText(PaymentFrequency frequency);
+// How often a payment is made, after its amount: "a month", "twice a month", "every 14 days",
+// "every 7 days".
+std::string PaidEveryText(PaymentFrequency frequency);
 // "compounded with the payments", "compounded semi-annually", "compounded annually".
 std::string CompoundingText(Compounding compounding);
 

@@ -85,23 +85,6 @@ Cell WithMonthlyExtra(Cents required, Cents extra, bool sumOf) {
     return cell;
 }
 
-// How often the payment is paid, after its amount: "a month", "every 14 days".
-const char* PaidEvery(PaymentFrequency frequency) {
-    switch (frequency) {
-    case PaymentFrequency::SemiMonthly:
-        return "twice a month";
-    case PaymentFrequency::Biweekly:
-    case PaymentFrequency::AcceleratedBiweekly:
-        return "every 14 days";
-    case PaymentFrequency::Weekly:
-    case PaymentFrequency::AcceleratedWeekly:
-        return "every 7 days";
-    case PaymentFrequency::Monthly:
-        break;
-    }
-    return "a month";
-}
-
 // The regular payment. Monthly: what leaves the account each month (WithMonthlyExtra);
 // paid otherwise, the payment named by its frequency, then what it comes to in an average
 // month, by which it is compared: "1,454.01 every 14 days; 3,150.36 average a month" (with
@@ -131,7 +114,7 @@ Cell PaymentCell(const LoanOutcome& loan, bool inMixed) {
             cell.text += " (" + words::MoneyText(loan.regularPayment) + " + " +
                          words::MoneyText(loan.extraEachPayment) + " extra)";
         }
-        cell.text += std::string(" ") + PaidEvery(loan.frequency) + "; " +
+        cell.text += " " + PaidEveryText(loan.frequency) + "; " +
                      words::MoneyText(loan.payment + loan.monthlyExtra) + " average a month";
         cell.key = static_cast<double>(loan.payment + loan.monthlyExtra);
     }

@@ -91,19 +91,8 @@ std::string PeriodTitle(PaymentFrequency frequency) {
 }
 
 std::string PaymentLabel(PaymentFrequency frequency) {
-    switch (frequency) {
-    case PaymentFrequency::Monthly:
-        return "Monthly payment";
-    case PaymentFrequency::SemiMonthly:
-        return "Payment twice a month";
-    case PaymentFrequency::Biweekly:
-    case PaymentFrequency::AcceleratedBiweekly:
-        return "Payment every 14 days";
-    case PaymentFrequency::Weekly:
-    case PaymentFrequency::AcceleratedWeekly:
-        return "Payment every 7 days";
-    }
-    return "Payment";
+    return frequency == PaymentFrequency::Monthly ? "Monthly payment"
+                                                  : "Payment " + PaidEveryText(frequency);
 }
 
 std::string PayoffText(long months) {
